@@ -1,0 +1,15 @@
+#pragma once
+
+// The toolbar window: commands of its context menu.
+#define ID_TAVIK_LIST_TOOLBARS 53320
+#define ID_TAVIK_CUSTOMIZE 53350
+
+// The toolbar window: strings.
+#define IDS_TAVIK_LIST_TOOLBARS 21766
+#define IDS_TAVIK_NEW_TOOLBAR_NAME 21767
+#define IDS_TAVIK_SOUND_DOCK 21967
+#define IDS_TAVIK_SOUND_UNDOCK 21968
+#define IDS_TAVIK_SOUND_FLYOUT 21969
+#define IDS_TAVIK_SOUND_FLYIN 21970
+#define IDS_TAVIK_CUSTOMIZE 21972
+#define IDS_TAVIK_INSPECTOR_CAPTION 21996
