@@ -1,0 +1,42 @@
+#pragma once
+
+#include <tvkfwk/windows/Wnd.h>
+
+/// One run of `CWnd::DoDataExchange`: from the members to the controls, or back.
+class TVKFWK_API CDataExchange
+{
+public:
+    /// What `Fail` throws and `CWnd::UpdateData` catches.
+    struct Failure
+    {
+    };
+
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
+
+    CWnd* m_pDlgWnd;
+    BOOL m_bSaveAndValidate; ///< TRUE from the controls to the members
+
+    /// The control to exchange with next. Throws `std::invalid_argument` when the dialog has none with that ID.
+    HWND PrepareCtrl(int nIDC);
+    /// Ends the exchange and puts the focus on the control prepared last. The caller has told the user why.
+    [[noreturn]] void Fail();
+
+private:
+    HWND m_hWndLastControl = nullptr;
+};
+
+/// Makes `rControl` the object of the control, the first time.
+TVKFWK_API void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+TVKFWK_API void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+/// A text that is no number of the type is refused with a message.
+TVKFWK_API void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+TVKFWK_API void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
+TVKFWK_API void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+/// `nIDC` is the first button of its group; `value` counts the group's radio buttons from 0, with -1 for none.
+TVKFWK_API void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+TVKFWK_API void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
+
+/// Validations of the value exchanged just before.
+TVKFWK_API void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+TVKFWK_API void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <tvkfwk/windows/Wnd.h>
+
+#include <commdlg.h>
+
+/// The system's Print or Print Setup dialog.
+class TVKFWK_API CPrintDialog
+{
+public:
+    explicit CPrintDialog(BOOL bPrintSetupOnly,
+                          DWORD dwFlags = PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+                          CWnd* pParentWnd = nullptr);
+    virtual ~CPrintDialog();
+    CPrintDialog(const CPrintDialog&) = delete;
+    CPrintDialog& operator=(const CPrintDialog&) = delete;
+
+    /// Its device mode and device names are freed with the object.
+    PRINTDLG m_pd{};
+
+    /// IDOK or IDCANCEL.
+    virtual INT_PTR DoModal();
+    /// The chosen printer after IDOK from the Print dialog. The caller deletes it.
+    HDC GetPrinterDC() const { return m_pd.hDC; }
+
+private:
+    CWnd* m_pParentWnd;
+};
