@@ -1,0 +1,36 @@
+#pragma once
+
+#include <tvkfwk/frames/FrameWnd.h>
+
+class CMDIFrameWnd;
+
+/// A document window inside a multiple-document frame.
+class TVKFWK_API CMDIChildWnd : public CFrameWnd
+{
+    DECLARE_DYNCREATE(CMDIChildWnd)
+
+public:
+    /// Creates the window in `pParentWnd`, or else in the main window, with the menu and accelerators of the context's
+    /// template. When that fails the object has deleted itself.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    BOOL DestroyWindow() override;
+
+    CMDIFrameWnd* GetMDIFrame() const;
+    void MDIMaximize();
+
+    void ActivateFrame(int nCmdShow = -1) override;
+    CWnd* GetMessageBar() override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+
+    HMENU m_hMenuShared = nullptr; ///< The menu that the main frame shows while this window is active. Borrowed.
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    int OnCreate(LPCREATESTRUCT pCreate);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
+    DECLARE_MESSAGE_MAP()
+};
