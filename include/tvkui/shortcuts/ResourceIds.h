@@ -1,0 +1,72 @@
+#pragma once
+
+// The names of keys. Those of the function keys, and those of the numeric pad's digits, are consecutive.
+#define IDS_KEY_CLEAR 21827
+#define IDS_KEY_PRINT_SCREEN 21828
+#define IDS_KEY_NUM_LOCK 21829
+#define IDS_KEY_SCROLL_LOCK 21830
+#define IDS_KEY_CTRL 21831
+#define IDS_KEY_SHIFT 21832
+#define IDS_KEY_ALT 21833
+#define IDS_KEY_BACKSPACE 21834
+#define IDS_KEY_TAB 21835
+#define IDS_KEY_ENTER 21836
+#define IDS_KEY_PAUSE 21837
+#define IDS_KEY_CAPS_LOCK 21838
+#define IDS_KEY_ESC 21839
+#define IDS_KEY_SPACE 21840
+#define IDS_KEY_PAGE_UP 21841
+#define IDS_KEY_PAGE_DOWN 21842
+#define IDS_KEY_END 21843
+#define IDS_KEY_HOME 21844
+#define IDS_KEY_LEFT 21845
+#define IDS_KEY_RIGHT 21846
+#define IDS_KEY_UP 21847
+#define IDS_KEY_DOWN 21848
+#define IDS_KEY_INSERT 21849
+#define IDS_KEY_DELETE 21850
+#define IDS_KEY_F1 21851
+#define IDS_KEY_F2 21852
+#define IDS_KEY_F3 21853
+#define IDS_KEY_F4 21854
+#define IDS_KEY_F5 21855
+#define IDS_KEY_F6 21856
+#define IDS_KEY_F7 21857
+#define IDS_KEY_F8 21858
+#define IDS_KEY_F9 21859
+#define IDS_KEY_F10 21860
+#define IDS_KEY_F11 21861
+#define IDS_KEY_F12 21862
+#define IDS_KEY_F13 21863
+#define IDS_KEY_F14 21864
+#define IDS_KEY_F15 21865
+#define IDS_KEY_F16 21866
+#define IDS_KEY_F17 21867
+#define IDS_KEY_F18 21868
+#define IDS_KEY_F19 21869
+#define IDS_KEY_F20 21870
+#define IDS_KEY_F21 21871
+#define IDS_KEY_F22 21872
+#define IDS_KEY_F23 21873
+#define IDS_KEY_F24 21874
+#define IDS_KEY_NUM_MULTIPLY 21875
+#define IDS_KEY_NUM_ADD 21876
+#define IDS_KEY_NUM_SUBTRACT 21877
+#define IDS_KEY_NUM_DECIMAL 21878
+#define IDS_KEY_NUM_DIVIDE 21879
+#define IDS_KEY_NUM_0 21880
+#define IDS_KEY_NUM_1 21881
+#define IDS_KEY_NUM_2 21882
+#define IDS_KEY_NUM_3 21883
+#define IDS_KEY_NUM_4 21884
+#define IDS_KEY_NUM_5 21885
+#define IDS_KEY_NUM_6 21886
+#define IDS_KEY_NUM_7 21887
+#define IDS_KEY_NUM_8 21888
+#define IDS_KEY_NUM_9 21889
+
+// The shortcut file.
+#define IDS_SCK_CAPTION 22027
+#define IDS_SCK_ASK_SAVE 22028 // %s is the active file's path.
+#define IDS_SCK_ASK_RESET 22029
+#define IDS_SCK_FILE_FILTER 22030
