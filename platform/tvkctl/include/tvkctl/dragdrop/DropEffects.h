@@ -1,0 +1,8 @@
+#pragma once
+
+#include <ole2.h>
+
+/// Among the effects that a source allows: the data may also be let go where no target takes it.
+inline constexpr DWORD DROPEFFECT_LITTER = 0x08000000;
+
+inline constexpr DWORD DROPEFFECT_COPY_OR_MOVE = DROPEFFECT_COPY | DROPEFFECT_MOVE;
