@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tvkfwk/application/WinThread.h>
+#include <tvkfwk/module/StandardIds.h>
 #include <tvkfwk/strings/String.h>
 
 /// What a message box shows.

@@ -18,7 +18,7 @@ public:
     CWinThread() = default;
     ~CWinThread() override;
 
-    CWnd* m_pMainWnd = nullptr;   ///< the loop ends when this window is destroyed
+    CWnd* m_pMainWnd = nullptr;   ///< `Run` ends when this window is destroyed
     CWnd* m_pActiveWnd = nullptr; ///< the in-place frame, while one is active
     HANDLE m_hThread = nullptr;   ///< a worker's handle, closed with the object
     DWORD m_nThreadID = 0;
@@ -49,7 +49,11 @@ public:
     /// Called for an exception that leaves a handler; reports it and returns the message's result.
     virtual LRESULT ProcessWndProcException(std::exception_ptr error, const MSG& msg);
 
+    /// Forgets the window if it is the main or the active one.
+    void OnWindowDestroyed(const CWnd& window);
+
 private:
+    bool m_bRunning = false;
     MSG m_msgCur{};
     MSG m_msgLastMouseMove{};
 };

@@ -6,11 +6,6 @@
 class TVKFWK_API CDataExchange
 {
 public:
-    /// What `Fail` throws and `CWnd::UpdateData` catches.
-    struct Failure
-    {
-    };
-
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
 
     CWnd* m_pDlgWnd;
@@ -18,7 +13,8 @@ public:
 
     /// The control to exchange with next. Throws `std::invalid_argument` when the dialog has none with that ID.
     HWND PrepareCtrl(int nIDC);
-    /// Ends the exchange and puts the focus on the control prepared last. The caller has told the user why.
+    /// Throws `CUserException`, which `UpdateData` catches, and puts the focus on the control prepared last. The caller
+    /// has told the user why.
     [[noreturn]] void Fail();
 
 private:

@@ -40,6 +40,7 @@ protected:
     virtual void OnCancel();
 
     UINT m_nIDTemplate = 0;
+    UINT m_nIDHelp = 0; ///< the template's ID unless a derived class says otherwise
     CWnd* m_pParentWnd = nullptr;
 
     /// The dialog procedure of every template; all it does is call `OnInitDialog`.
@@ -50,5 +51,8 @@ protected:
 private:
     using CWnd::Create;
 
-    BOOL Initialize();
+    BOOL CreateFromResource(HWND hWndParent);
+    BOOL CreateFromTemplate(const DLGTEMPLATE* pTemplate, HWND hWndParent, HINSTANCE hResources);
+
+    bool m_bModal = false;
 };

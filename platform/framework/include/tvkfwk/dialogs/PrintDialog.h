@@ -4,6 +4,8 @@
 
 #include <commdlg.h>
 
+#include <optional>
+
 /// The system's Print or Print Setup dialog.
 class TVKFWK_API CPrintDialog
 {
@@ -22,6 +24,8 @@ public:
     virtual INT_PTR DoModal();
     /// The chosen printer after IDOK from the Print dialog. The caller deletes it.
     HDC GetPrinterDC() const { return m_pd.hDC; }
+    /// A copy of the fixed part of the chosen device mode.
+    std::optional<DEVMODE> GetDevMode() const;
 
 private:
     CWnd* m_pParentWnd;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <tvkfwk/dialogs/Dialog.h>
+#include <tvkfwk/windows/CreationHook.h>
 
 #include <prsht.h>
+
+#include <optional>
 
 /// A page of a `CPropertySheet`. Its window is made when it is first shown, so a page that the user never opened
 /// gets no `OnInitDialog`, `OnOK` or `OnCancel`.
@@ -22,7 +25,7 @@ public:
     /// Enables or disables the sheet's Apply button on this page's account.
     void SetModified(BOOL bChanged = TRUE);
 
-    /// FALSE refuses to become the active page.
+    /// Fills the controls again through `UpdateData`, except the first time. FALSE refuses to become the active page.
     virtual BOOL OnSetActive();
     /// Takes the controls' contents through `UpdateData`; FALSE keeps the page active.
     virtual BOOL OnKillActive();
@@ -35,8 +38,6 @@ public:
 
     /// The sheet does the keyboard handling for its pages.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    /// Commands that the page leaves go to the sheet.
-    BOOL OnCmdMsg(MappedMessage& message) override;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -46,6 +47,11 @@ protected:
 private:
     friend class CPropertySheet;
 
+    BOOL OnSheetNotify(UINT nCode, LRESULT* pResult);
+    void ReportOutcome(int nButton);
     HPROPSHEETPAGE CreatePageHandle();
     static UINT CALLBACK PageCallback(HWND hWnd, UINT message, PROPSHEETPAGE* pPage);
+
+    /// Set from the request for a window until the end of the first activation.
+    std::optional<CreationHook> m_creation;
 };

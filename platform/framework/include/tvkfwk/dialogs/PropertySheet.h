@@ -63,7 +63,6 @@ protected:
     /// Destroys a modeless sheet; cancels a modal one.
     void OnClose();
     void OnSysCommand(UINT nID, LPARAM lParam);
-    BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
 
     CString m_strCaption;
     CWnd* m_pParentWnd = nullptr;
@@ -72,9 +71,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CPropertyPage;
     using CWnd::Create;
 
     BOOL CreateSheetWindow(HWND hWndParent);
+    void AdjustTemplate(DLGTEMPLATE* pTemplate) const;
     void RemoveButtons();
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     static int CALLBACK SheetCallback(HWND hWnd, UINT message, LPARAM lParam);
@@ -82,5 +83,5 @@ private:
     std::vector<CPropertyPage*> m_pages;
     DWORD m_dwStyle = styleDefault;
     DWORD m_dwExStyle = 0;
-    int m_nClosingButton = IDCANCEL;
+    int m_nOutcome = IDCANCEL; ///< what the pages were last told: to apply or to cancel
 };

@@ -18,9 +18,6 @@ inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 inline constexpr UINT WM_HELPHITTEST = 0x0366;
 /// Sent to a modal window when its loop runs out of messages. lParam: the idle count. Non-zero asks for more.
 inline constexpr UINT WM_KICKIDLE = 0x036A;
-/// Sent to a top-level window when it or a window it owns is activated or deactivated.
-/// wParam: as for `WM_ACTIVATE`. lParam: an `HWND[2]` of the window that got `WM_ACTIVATE` and the other window.
-inline constexpr UINT WM_ACTIVATETOPLEVEL = 0x036E;
 
 /// The state of one layout pass.
 struct AFX_SIZEPARENTPARAMS

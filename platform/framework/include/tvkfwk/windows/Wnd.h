@@ -3,7 +3,7 @@
 #include <tvkfwk/commands/CmdTarget.h>
 #include <tvkfwk/commands/CmdUI.h>
 #include <tvkfwk/gdi/DC.h>
-#include <tvkfwk/geometry/Rect.h>
+#include <tvkfwk/geometry/Geometry.h>
 #include <tvkfwk/menus/Menu.h>
 #include <tvkfwk/strings/String.h>
 #include <tvkfwk/windows/PrivateMessages.h>
@@ -13,8 +13,11 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 class CDataExchange;
 class CFrameWnd;
+class WindowToolTips;
 struct CCreateContext;
 
 /// Flags that `OnToolHitTest` may add to `TOOLINFO::uFlags`; they are taken off before the tip control sees them.
@@ -28,21 +31,20 @@ class TVKFWK_API CWnd : public CCmdTarget
     DECLARE_DYNCREATE(CWnd)
 
 public:
-    CWnd() = default;
+    CWnd();
     /// Destroys the window if it still exists; by then the handlers of derived classes no longer run.
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
 
-    /// May be called through a null pointer, and then answers null.
-    HWND GetSafeHwnd() const;
+    /// For a pointer that may be null, use `HandleOf`.
+    HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
 
     /// The window's own object, else a temporary wrapper; null for a null handle.
     static CWnd* FromHandle(HWND hWnd);
-    /// The window's own object in this thread, else null.
+    /// The window's own object, else null.
     static CWnd* FromHandlePermanent(HWND hWnd);
-    static void DeleteTempMap();
     /// Makes this the window's object without receiving its messages.
     BOOL Attach(HWND hWnd);
     HWND Detach();
@@ -92,6 +94,8 @@ public:
     void SetOwner(CWnd* pOwnerWnd);
     CWnd* GetWindow(UINT nCmd) const { return FromHandle(::GetWindow(m_hWnd, nCmd)); }
     CWnd* GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
+    /// The children, in z-order.
+    std::vector<HWND> GetChildHandles() const;
     BOOL IsChild(const CWnd* pWnd) const;
     /// The nearest frame among the parents and owners.
     CFrameWnd* GetParentFrame() const;
@@ -225,16 +229,15 @@ public:
     // Tool tips
     /// Shows tips for what `OnToolHitTest` finds. Texts are asked for with `TTN_NEEDTEXT`.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
-    static void CancelToolTips();
+    BOOL HasToolTips() const { return m_pToolTips != nullptr; }
     /// Feeds the tips; `PreTranslateMessage` calls it for a window that has them enabled.
-    void FilterToolTipMessage(MSG* pMsg);
+    virtual void FilterToolTipMessage(MSG* pMsg);
     /// The tool at a client point, or -1; fills `pTI` if given. By default the tools are the child windows.
-    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
 
     // Modal state
     /// Pumps, pre-translates and idles until `EndModalLoop`, `WM_QUIT` or the window's end; -1 for the last two.
-    /// With `bShowOnIdle` a hidden window is shown once the messages of its creation have been handled.
-    int RunModalLoop(BOOL bShowOnIdle = FALSE);
+    int RunModalLoop();
     virtual BOOL ContinueModal();
     virtual void EndModalLoop(int nResult);
 
@@ -363,17 +366,26 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend class WindowDispatch;
-
     explicit CWnd(HWND hWnd);
+
+    void TakeOverMessages();
+    void RestoreMessages();
+    static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_hWndOwner = nullptr;
     WNDPROC m_pfnSuper = nullptr;
+    std::unique_ptr<WindowToolTips> m_pToolTips;
     int m_nModalResult = -1;
+    bool m_bAttached = false; ///< false for wrappers, which only borrow their handle
     bool m_bContinueModal = true;
-    bool m_bToolTips = false;
     bool m_bExchangingData = false;
 };
+
+/// The handle of a window that may be null.
+inline HWND HandleOf(const CWnd* pWnd)
+{
+    return pWnd ? pWnd->m_hWnd : nullptr;
+}
 
 /// The name of a window class with these traits, registered at first use. The name stays valid.
 TVKFWK_API LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
