@@ -1,8 +1,12 @@
 #pragma once
 
 #include <tvkfwk/application/WinThread.h>
+#include <tvkfwk/documents/DocTemplate.h>
 #include <tvkfwk/module/StandardIds.h>
 #include <tvkfwk/strings/String.h>
+
+#include <memory>
+#include <vector>
 
 /// What a message box shows.
 struct MessageBoxRequest
@@ -41,12 +45,19 @@ public:
     virtual void DoWaitCursor(int nCode);
     BOOL IsWaiting() const { return m_nWaitCursorCount > 0; }
 
+    /// Takes the template over and has it load its resources.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
+    /// Opens a new document of the first template. A host maps ID_FILE_NEW to it.
+    void OnFileNew();
+
     /// Closes the main window.
     void OnAppExit();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     int m_nWaitCursorCount = 0;
     HCURSOR m_hcurBeforeWait = nullptr;
 };

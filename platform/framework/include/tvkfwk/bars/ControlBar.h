@@ -1,14 +1,11 @@
 #pragma once
 
-#include <tvkfwk/bars/BarLayout.h>
 #include <tvkfwk/bars/BarStyles.h>
 #include <tvkfwk/frames/FrameIds.h>
 #include <tvkfwk/windows/Wnd.h>
 
-#include <commctrl.h>
 #include <optional>
 
-class CDC;
 class CDockBar;
 class CFrameWnd;
 
@@ -23,7 +20,9 @@ public:
     static constexpr UINT_PTR ID_TIMER_CHECK = 0xE001;
     static constexpr UINT CHECK_INTERVAL_MS = 200;
     /// What `OnToolHitTest` answers, and `SetStatusText` is given, for "nothing".
-    static constexpr int NO_HIT = -1;
+    static constexpr INT_PTR NO_HIT = -1;
+    /// The length that a bar answers to mean "all there is".
+    static constexpr int STRETCHED_LENGTH = 32767;
 
     ~CControlBar() override;
 
@@ -41,31 +40,31 @@ public:
     virtual BOOL IsVisible() const;
     /// Shows or hides the bar at the next layout.
     void DelayShow(BOOL bShow);
+    bool IsShowDelayed() const { return m_delayedShow.has_value(); }
     /// Carries out a delayed show or hide as part of a layout. Answers the bar style, with WS_VISIBLE when it is shown.
     DWORD RecalcDelayShow(AFX_SIZEPARENTPARAMS* pLayout);
 
-    /// The size that the bar wants; with `bStretch` it is `STRETCHED_BAR_LENGTH` long.
+    /// The size that the bar wants; with `bStretch` it is `STRETCHED_LENGTH` long.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
     /// The size for a layout mode (LM_*); by default the fixed layout.
     virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
+    /// The layout mode that goes with the bar's style.
+    DWORD GetLayoutMode() const;
     /// Takes the borders off `rect`.
-    void CalcInsideRect(CRect& rect, BOOL bHorz) const;
+    void CalcInsideRect(CRect& rect) const;
 
     /// Called at idle time while the bar is visible.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
     /// Paints the client area; by default the borders that the style names.
     virtual void DoPaint(CDC* pDC);
 
-    /// What lies at a client point, as a number that the bar's `SetStatusText` understands; else `NO_HIT`.
-    /// `pInfo` may be null.
-    virtual int OnToolHitTest(CPoint point, TOOLINFO* pInfo);
-    /// Shows the help for a hit in the owner's status line (by default the prompt of that command), or gives the line
-    /// back for `NO_HIT`. TRUE when the line changed.
-    virtual BOOL SetStatusText(int nHit);
+    /// Shows the help for a hit of `OnToolHitTest` in the owner's status line (by default the prompt of that command),
+    /// or gives the line back for `NO_HIT`. TRUE when the line changed.
+    virtual BOOL SetStatusText(INT_PTR nHit);
     /// The bar whose help the status line shows, or null.
     static CControlBar* GetStatusTextHolder();
     /// The hit that fly-by help last passed to `SetStatusText`; `NO_HIT` while no bar holds the status line.
-    static int GetLastStatusHit();
+    static INT_PTR GetLastStatusHit();
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -77,6 +76,9 @@ public:
 
 protected:
     CControlBar() = default;
+
+    /// Draws the borders that the style names along the inside of `rect`.
+    void DrawBorders(CDC& dc, const CRect& rect) const;
 
     /// For overrides of `SetStatusText`: this bar now holds the status line, until the mouse leaves it.
     void HoldStatusText();
@@ -101,8 +103,8 @@ protected:
 private:
     void LeaveFrame();
     void TrackFlyBy(const MSG& msg);
-    void ShowFlyBy(int nHit);
-    int HitUnderCursor();
+    void ShowFlyBy(INT_PTR nHit);
+    INT_PTR FlyByHit(CPoint ptScreen) const;
 
     std::optional<bool> m_delayedShow;
 };

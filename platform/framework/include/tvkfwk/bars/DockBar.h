@@ -1,6 +1,8 @@
 #pragma once
 
 #include <tvkfwk/bars/ControlBar.h>
+#include <tvkfwk/bars/DockRows.h>
+#include <tvkfwk/geometry/Transposition.h>
 
 #include <vector>
 
@@ -12,9 +14,6 @@ class TVKFWK_API CDockBar : public CControlBar
     DECLARE_DYNCREATE(CDockBar)
 
 public:
-    /// Neighbours, and rows, share their borders by this many pixels.
-    static constexpr int OVERLAP = 2;
-
     /// The dock bar of a frame's side deletes itself with its window; a floating one belongs to its frame.
     explicit CDockBar(BOOL bFloating = FALSE);
     ~CDockBar() override;
@@ -44,28 +43,23 @@ public:
     const BOOL m_bFloating;
 
 protected:
-    /// What becomes of a bar that runs over the end of its row.
-    enum class Overflow
-    {
-        Fit,  ///< It is pulled back, or wraps to a new row when there is no room.
-        Clip, ///< It stays where it was put.
-    };
-
     /// Puts the bars into their rows and answers the size that they need.
-    CSize LayOutRows(BOOL bStretch, BOOL bHorz, Overflow overflow);
+    CSize LayOutRows(BOOL bStretch, BOOL bHorz, RowOverflow overflow);
 
+    void OnDestroy();
     void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams);
     void OnNcPaint();
     LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool IsHorizontal() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
-    void InsertAt(CControlBar& bar, const CRect& screenRect);
+    LayoutAxis Axis() const { return LayoutAxis((m_dwStyle & CBRS_ORIENT_HORZ) != 0); }
+    std::vector<DockSlot> DescribeSlots() const;
+    CRect LayoutArea() const;
     void Adopt(CControlBar& bar);
     void RemoveSlot(int nPos);
-    void OnBarRemoved();
-    int RowLength(BOOL bHorz) const;
+    void OnBarLeft(const CControlBar& bar);
+    void ReleaseBars();
 
     std::vector<CControlBar*> m_slots{nullptr};
     CRect m_rectLayout;          ///< What the frame offers, during its layout.

@@ -33,7 +33,7 @@ public:
     virtual void OnCloseDocument();
 
     /// Offers a command to the document, then to its template.
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(MappedMessage& message) override;
 
 protected:
     CDocument() = default;

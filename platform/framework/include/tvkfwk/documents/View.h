@@ -23,7 +23,7 @@ public:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
 
     /// Offers a command to the view, then to its document.
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(MappedMessage& message) override;
 
 protected:
     CView() = default;

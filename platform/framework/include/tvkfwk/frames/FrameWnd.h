@@ -1,6 +1,5 @@
 #pragma once
 
-#include <tvkfwk/bars/BarLayout.h>
 #include <tvkfwk/bars/BarStyles.h>
 #include <tvkfwk/documents/CreateContext.h>
 #include <tvkfwk/frames/FrameIds.h>
@@ -9,11 +8,8 @@
 
 #include <vector>
 
-class CCmdUI;
 class CControlBar;
-class CDockBar;
 class CDocument;
-class CMenu;
 class CMiniDockFrameWnd;
 class CView;
 
@@ -96,7 +92,7 @@ public:
     BOOL IsFrameWnd() const override { return TRUE; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     /// Offers a command to the active view, then to the frame, then to the application.
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(MappedMessage& message) override;
 
     HMENU m_hMenuDefault = nullptr; ///< The frame's own menu, shown when no document brings one.
     HACCEL m_hAccelTable = nullptr;
@@ -107,17 +103,22 @@ protected:
     void PostNcDestroy() override;
     /// Creates what fills the frame: by default the view that the context names.
     virtual BOOL OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext* pContext);
-    /// The accelerators that pre-translation uses: the active document's, or else the frame's own.
-    virtual HACCEL GetDefaultAccelerator() const;
 
     /// Creates, as `pClass`, the dock bars of the sides (CBRS_ALIGN_*) that have none yet. Throws CResourceException.
     void CreateDockBars(DWORD dwDockStyle, CRuntimeClass* pClass);
-    /// Offers `area` to the children in z-order, and answers what the bars leave of it.
-    AFX_SIZEPARENTPARAMS RepositionBars(const CRect& area, bool bMove, bool bStretch = true);
-    /// Destroys every bar that was made for this frame, wherever it is now.
-    void DestroyControlBars();
-    /// The frame's title, followed by the document's when there is one.
+    /// Gives the bars their strips and the pane the rest.
+    virtual void LayOutChildren();
+    /// Every bar that was made for this frame, wherever it is now.
+    const std::vector<CControlBar*>& GetControlBars() const { return m_controlBars; }
+    /// The frame's title and the document's, of which either may be missing.
     void UpdateFrameTitleForDocument(const CDocument* pDoc);
+    /// Offers a command to the active view and then to the frame's own message map.
+    BOOL RouteToViewAndFrame(MappedMessage& message);
+    /// Creates the window as `Create` does, for a menu that is already loaded.
+    BOOL CreateFrameWindow(DWORD dwExStyle, LPCSTR pszClassName, DWORD dwStyle, const RECT& rect, HWND hParent,
+                           HMENU hMenu, CCreateContext* pContext);
+    /// The window class of a frame that shows the icon of a resource ID.
+    static LPCSTR GetIconWndClass(UINT nIDResource);
 
     int OnCreate(LPCREATESTRUCT pCreate);
     void OnClose();
@@ -143,11 +144,15 @@ private:
 
     CView* CreateView(CCreateContext& context);
     void SnapToBars();
-    void ShowFamilyActive(bool bActive);
+    void ShowDelayedFloatingBars();
+    CFrameWnd& GetFamilyHead();
+    std::vector<HWND> GetSyncedFrames() const;
 
     std::vector<CControlBar*> m_controlBars;
     CView* m_pViewActive = nullptr;
+    CCreateContext* m_pCreateContext = nullptr; ///< While the window is being created.
     CString m_strTitle;
+    UINT m_nLastMessageID = 0;
     bool m_bLayoutPending = false;
     bool m_bFamilyActive = false; ///< This frame or one of its floating frames is the active window.
 };

@@ -22,10 +22,8 @@ public:
     /// What the bars left of the container's client area at the last layout.
     CRect GetFreeArea() const { return m_freeArea; }
 
-    /// Lays the bars out and leaves the container's own children alone.
-    void RecalcLayout(BOOL bNotify = TRUE) override;
     /// Commands are the in-place frame's.
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(MappedMessage& message) override;
     /// Does the frame's idle work, for which no message arrives.
     void OnIdleUpdateCmdUI();
 
@@ -47,11 +45,11 @@ public:
     /// the focus. It is the application's active window until it is destroyed. On failure the object has deleted
     /// itself.
     BOOL ActivateInPlace(HWND hContainerFrame, const CRect& itemRect, CCreateContext* pContext = nullptr);
-    /// The container's frame; null while the frame is not active in place.
+    /// The container's frame, to be laid out again when it changes its size; null while not active in place.
     CFrameWnd* GetMainFrame() const { return m_pMainFrame.get(); }
 
-    /// Lays out the container's frame as well; to be called when that changes its size.
-    void RecalcLayout(BOOL bNotify = TRUE) override;
+    /// Where the frame goes, given what the bars leave of the container: by default over the item, clear of the bars.
+    virtual CRect GetPlaceInContainer(const CRect& freeArea) const;
     CWnd* GetMessageBar() override;
 
 protected:
@@ -63,6 +61,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     std::unique_ptr<COleCntrFrameWnd> m_pMainFrame;
+
+private:
+    CRect m_itemRect;
 };
 
 /// An in-place frame that fills all that its bars leave of the container.
@@ -71,5 +72,5 @@ class TVKFWK_API COleDocIPFrameWnd : public COleIPFrameWnd
     DECLARE_DYNCREATE(COleDocIPFrameWnd)
 
 public:
-    void RecalcLayout(BOOL bNotify = TRUE) override;
+    CRect GetPlaceInContainer(const CRect& freeArea) const override { return freeArea; }
 };

@@ -23,13 +23,16 @@ public:
     CWnd* GetMessageBar() override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+    /// Leaves the accelerators to the main frame, where their commands start.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    /// Leaves out the application, which the main frame asks after itself.
+    BOOL OnCmdMsg(MappedMessage& message) override;
 
     HMENU m_hMenuShared = nullptr; ///< The menu that the main frame shows while this window is active. Borrowed.
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    int OnCreate(LPCREATESTRUCT pCreate);
     void OnSize(UINT nType, int cx, int cy);
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     DECLARE_MESSAGE_MAP()

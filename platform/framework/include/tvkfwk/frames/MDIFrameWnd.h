@@ -30,7 +30,7 @@ public:
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     /// Offers a command to the active document window first.
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(MappedMessage& message) override;
 
     HWND m_hWndMDIClient = nullptr;
 
@@ -41,7 +41,7 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnDestroy();
-    void OnSize(UINT nType, int cx, int cy);
+    void OnWindowNew();
     void OnWindowCommand(UINT nID);
     void OnUpdateWindowCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
