@@ -1,0 +1,47 @@
+#include "MainFrame.h"
+
+namespace
+{
+constexpr CSize kPreferredSize(1180, 800);
+}
+
+BEGIN_MESSAGE_MAP(MainFrame, CMDIFrameWnd)
+    ON_WM_CLOSE()
+    ON_WM_ENDSESSION()
+END_MESSAGE_MAP()
+
+BOOL MainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    CRect workArea;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
+    cs.cx = std::min<int>(kPreferredSize.cx, workArea.Width());
+    cs.cy = std::min<int>(kPreferredSize.cy, workArea.Height());
+    cs.x = workArea.CenterPoint().x - cs.cx / 2;
+    cs.y = workArea.CenterPoint().y - cs.cy / 2;
+    return CMDIFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL MainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    const auto handles = [&](const auto& pFeature) { return pFeature->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo); };
+    return std::ranges::any_of(m_features, handles) || CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void MainFrame::SaveFeatures()
+{
+    for (const auto& pFeature : m_features)
+        pFeature->Save();
+}
+
+void MainFrame::OnClose()
+{
+    SaveFeatures();
+    CMDIFrameWnd::OnClose();
+}
+
+void MainFrame::OnEndSession(BOOL bEnding)
+{
+    if (bEnding)
+        SaveFeatures();
+    CMDIFrameWnd::OnEndSession(bEnding);
+}

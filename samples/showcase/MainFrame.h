@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Feature.h"
+
+#include <memory>
+#include <tvkfwk/frames/MDIFrameWnd.h>
+#include <vector>
+
+/// The main window. It sets up the features, passes commands on to them, and has them saved when it closes.
+class MainFrame : public CMDIFrameWnd
+{
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+private:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void SaveFeatures();
+
+    void OnClose();
+    void OnEndSession(BOOL bEnding);
+    DECLARE_MESSAGE_MAP()
+
+    std::vector<std::unique_ptr<Feature>> m_features;
+};
