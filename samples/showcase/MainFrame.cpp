@@ -21,10 +21,10 @@ BOOL MainFrame::PreCreateWindow(CREATESTRUCT& cs)
     return CMDIFrameWnd::PreCreateWindow(cs);
 }
 
-BOOL MainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+BOOL MainFrame::OnCmdMsg(MappedMessage& message)
 {
-    const auto handles = [&](const auto& pFeature) { return pFeature->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo); };
-    return std::ranges::any_of(m_features, handles) || CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    const auto handles = [&](const auto& pFeature) { return pFeature->OnCmdMsg(message); };
+    return std::ranges::any_of(m_features, handles) || CMDIFrameWnd::OnCmdMsg(message);
 }
 
 void MainFrame::SaveFeatures()

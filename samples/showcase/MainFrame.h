@@ -10,7 +10,7 @@
 class MainFrame : public CMDIFrameWnd
 {
 public:
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCmdMsg(MappedMessage& message) override;
 
 private:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

@@ -2,6 +2,7 @@
 
 #include "rig/UiTest.h"
 
+#include <cstring>
 #include <gtest/gtest-spi.h>
 #include <tvkfwk/application/WinApp.h>
 

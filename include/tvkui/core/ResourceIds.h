@@ -3,6 +3,9 @@
 // Resource types.
 #define RT_TVKUI_CONFIG 21504 // A complete configuration file: the factory default of its kind.
 
+#define IDB_COMMON_IMAGES_LARGE 21763
+#define IDB_COMMON_IMAGES_SMALL 21764
+
 // Messages about configuration files. The first four are formats whose %s names the file.
 #define IDS_CONFIG_CANNOT_OPEN 21778
 #define IDS_CONFIG_FOREIGN 21779

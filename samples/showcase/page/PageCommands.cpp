@@ -30,7 +30,9 @@ CSize AlignmentOffset(UINT nID, const CRect& shape, const CRect& all)
 
 bool TextStyle::*StyleFlagOf(UINT nID)
 {
-    return nID == ID_TEXT_BOLD ? &TextStyle::bBold : nID == ID_TEXT_ITALIC ? &TextStyle::bItalic : &TextStyle::bUnderline;
+    return nID == ID_TEXT_BOLD     ? &TextStyle::bBold
+           : nID == ID_TEXT_ITALIC ? &TextStyle::bItalic
+                                   : &TextStyle::bUnderline;
 }
 
 class TextDialog : public CDialog

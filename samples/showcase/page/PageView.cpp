@@ -173,7 +173,7 @@ void PageView::DrawPaper(CDC& dc) const
 void PageView::DrawShapes(CDC& dc) const
 {
     const SavedDC unzoomed(dc);
-    const CPoint origin = PageOrigin() - dc.GetWindowOrg() + dc.GetViewportOrg();
+    const CPoint origin = dc.GetViewportOrg() + (PageOrigin() - dc.GetWindowOrg());
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowOrg(0, 0);
     dc.SetViewportOrg(origin);

@@ -13,8 +13,8 @@ CRect Spanning(CPoint fixed, CPoint moving)
 {
     CRect rect(fixed, moving);
     rect.NormalizeRect();
-    return {rect.TopLeft(), CSize(std::max<int>(rect.Width(), Shape::kSmallest.cx),
-                                  std::max<int>(rect.Height(), Shape::kSmallest.cy))};
+    return {rect.TopLeft(),
+            CSize(std::max<int>(rect.Width(), Shape::kSmallest.cx), std::max<int>(rect.Height(), Shape::kSmallest.cy))};
 }
 
 CPoint OppositeCorner(const CRect& r, int nCorner)

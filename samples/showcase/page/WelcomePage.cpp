@@ -11,8 +11,8 @@ Shape Step(ShapeKind kind, const CRect& bounds, const char* pszText, COLORREF fi
 
 Shape Title()
 {
-    Shape title = Step(ShapeKind::RoundedBox, {32, 32, 608, 96}, "An interface that its users can rearrange",
-                       RGB(43, 124, 211));
+    Shape title =
+        Step(ShapeKind::RoundedBox, {32, 32, 608, 96}, "An interface that its users can rearrange", RGB(43, 124, 211));
     title.style.nPoints = 16;
     title.style.bBold = true;
     return title;

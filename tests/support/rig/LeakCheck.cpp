@@ -16,7 +16,8 @@ int CountHeapBlocks()
 }
 
 /// GetGuiResources always answers 0 under Wine, so every handle value is tried.
-template <class Handle, class Test> int CountHandles(Test isAlive, UINT_PTR nStep)
+template <class Handle, class Test>
+int CountHandles(Test isAlive, UINT_PTR nStep)
 {
     constexpr UINT_PTR kLastHandle = 0xFFFF;
     int nCount = 0;

@@ -7,7 +7,8 @@ namespace
 {
 BITMAPINFOHEADER TopDownHeader(int nWidth, int nHeight)
 {
-    return {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = nWidth, .biHeight = -nHeight, .biPlanes = 1, .biBitCount = 32};
+    return {
+        .biSize = sizeof(BITMAPINFOHEADER), .biWidth = nWidth, .biHeight = -nHeight, .biPlanes = 1, .biBitCount = 32};
 }
 
 /// A COLORREF and a bitmap's pixel hold red and blue the other way round.
@@ -17,9 +18,7 @@ DWORD SwapRedAndBlue(DWORD dwColour)
 }
 } // namespace
 
-Picture::Picture(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight), m_pixels(nWidth * nHeight)
-{
-}
+Picture::Picture(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight), m_pixels(nWidth * nHeight) {}
 
 Picture Picture::OfScreen(const RECT& screenRect)
 {

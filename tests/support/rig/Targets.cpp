@@ -92,7 +92,8 @@ CPoint CentreOf(const RECT& screenRect)
 CPoint CaptionOf(AnyWindow window)
 {
     const CRect rect = WindowRect(window);
-    return {rect.left + rect.Width() / 3, rect.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYSMCAPTION) / 2};
+    return {rect.left + rect.Width() / 3,
+            rect.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYSMCAPTION) / 2};
 }
 
 std::string TextOf(AnyWindow window)
