@@ -18,6 +18,7 @@
 class CCmdUI;
 class CFrameWnd;
 class CMenu;
+class ShortcutRegistration;
 class WContextMenuMgr;
 class WIDManager;
 class WSCKManager;
@@ -173,13 +174,16 @@ public:
     /// While a registration runs on another thread, each operation first waits for it to finish.
     /// @{
 
-    /// Registers and loads the tables on a worker thread, and returns TRUE at once.
+    /// Registers and loads the tables on a worker thread, and returns TRUE at once. The further tables share the
+    /// default table's flags, and their array is copied. FALSE when there are shortcut keys already.
     BOOL RegisterShortcutKeys(UINT nFlags, UINT nDefaultTableID, const UINT* pTableIDs, int nCount);
     /// Does the same on the calling thread. When that fails the application has no shortcut keys.
-    BOOL RegisterShortcutKeys(UINT nFlags, UINT nDefaultTableID, TSCKTableData* pTables, int nCount);
+    BOOL RegisterShortcutKeys(UINT nFlags, UINT nDefaultTableID, const TSCKTableData* pTables, int nCount);
     /// Whether a registration has finished. Does not wait.
     BOOL IsSckInitialized() const;
     BOOL UsingSckManager();
+    /// Null when there was no registration or it failed.
+    WSCKManager* GetSckManager() const;
 
     /// The host calls this from its pre-translation. TRUE when the key belonged to a shortcut.
     BOOL TranslateShortcutKeys(MSG* pMsg);
@@ -229,6 +233,8 @@ private:
     void RecurseThroughMenuToBuildMap(HMENU hMenu, const CString& strPath);
     HMENU LoadHeldMenu(HMENU& hHeld, UINT nResID);
     void DestroyMenus();
+    /// The first step of destruction: a worker may still be using the menus and the ID manager.
+    void DestroyShortcutKeys();
 
     UINT* m_pModes = nullptr;
     int m_nModeCount = -1;
@@ -255,4 +261,6 @@ private:
     HMENU m_hTemporaryMenu = nullptr; ///< What the frame shows while the main menu is out of it.
     std::vector<MenuPlaceHolderData> m_PlaceHolders;
     std::unique_ptr<WContextMenuMgr> m_pContextMenuMgr;
+
+    std::unique_ptr<ShortcutRegistration> m_pShortcuts; ///< Declared in "shortcuts/Registration.h".
 };

@@ -60,7 +60,7 @@ public:
     void SetIDManager(WIDManager* pManager);
     WAplyacel* GetAccelObject() const { return m_pAccelObject; }
     void SetAccelObject(WAplyacel* pObject);
-    /// A worker thread may still be filling it: see WCustomizeMgr::IsSckInitialized.
+    /// Null until the registration of the shortcut keys has succeeded.
     WSCKManager* GetSckManager() const { return m_pSckManager; }
     void SetSckManager(WSCKManager* pManager);
     BOOL UsingSckManager() const { return GetSckManager() != nullptr; }

@@ -101,7 +101,7 @@ public:
 
     /// Leaves `strKeys` as it is when the command has no ID.
     void GetDynamicShortcutStrings(const CString& strCategory, const CString& strCommand, CString& strKeys) const;
-    void RefreshAllMenuShortcutTexts();
+    void RefreshAllMenuShortcutTexts() const;
 
     /// Gives the document template, as its in-place accelerators, the default table's one-stroke shortcuts of
     /// container commands.
@@ -154,8 +154,9 @@ public:
 
 private:
     const TSCKTableData* FindFurtherTable(UINT nTableID) const;
-    WSCKTree* FindTree(UINT nTableID) const;
-    void EnterTree(WSCKTree& tree, UINT nTableID);
+    WSCKTree* FindTree(UINT nTableID);
+    const WSCKTree* FindTree(UINT nTableID) const;
+    void CreateTree(UINT nTableID);
     bool SeekShortcut(TSCKIterator& it) const;
     SCKLookupResult LookUpPendingSequence(UINT& nCommand) const;
     bool IsHiddenByCurrentTable(const WShortcutKey& shortcut) const;
@@ -164,9 +165,8 @@ private:
     bool FillTables();
     bool LoadResourceTables();
     void ReadTables(CArchive& ar, int nLayoutVersion);
-    bool WriteActiveFile() const;
-    void ActivateDefaultFile();
-    void DiscardChangesAndLoad(CWnd* pParent);
+    bool WriteActiveFile();
+    void DiscardChangesAndLoad(CWnd* pParent, const CString& strPath);
 
     UINT m_nFlags = 0;
     UINT m_nDefaultTableID = 0;
@@ -174,7 +174,7 @@ private:
     BOOL m_bModified = FALSE;
     BOOL m_bDefaultFileExists = FALSE;
     UINT m_nCurrentTableID = 0;
-    CMap<UINT, UINT, std::unique_ptr<WSCKTree>, std::unique_ptr<WSCKTree>> m_trees;
+    CMapOf<UINT, WSCKTree> m_trees;
     WKeySequence m_pending;  ///< The strokes typed so far towards a shortcut.
     bool m_bInPlace = false; ///< Whether an in-place frame was active when they were typed.
     BOOL m_bCustomizing = FALSE;

@@ -7,7 +7,7 @@
 class TVKUI_API WSCKCmdMap
 {
 public:
-    using ShortcutList = CList<WShortcutKey*, WShortcutKey*>;
+    using ShortcutList = CList<WShortcutKey*>;
 
     /// FALSE for nullptr, a node that is no shortcut, and a shortcut that is listed already.
     BOOL Add(WSCKTreeNode* pLeaf);
@@ -24,7 +24,7 @@ public:
     void GetNextCommand(POSITION& pos, UINT& nCommand) const;
 
 private:
-    CMap<UINT, UINT, std::unique_ptr<ShortcutList>, std::unique_ptr<ShortcutList>> m_lists;
+    CMapOf<UINT, ShortcutList> m_lists;
 };
 
 /// One shortcut table: the root of its trie.

@@ -32,6 +32,9 @@ enum SCKLookupResult
 class TVKUI_API WSCKTreeNode
 {
 public:
+    /// No shortcut is longer than this, and a file that nests deeper is damaged.
+    static constexpr int MaxStrokes = 256;
+
     virtual ~WSCKTreeNode();
     WSCKTreeNode(const WSCKTreeNode&) = delete;
     WSCKTreeNode& operator=(const WSCKTreeNode&) = delete;
@@ -59,7 +62,7 @@ public:
     /// How many shortcuts below the node are not those of container commands.
     int GetOrdinaryShortcutCount() const { return m_nLeaves - m_nContainerLeaves; }
 
-    /// Adds an inner node (command 0) or a shortcut; for DYNAMIC_COMMAND_ID the names give the command.
+    /// Adds an inner node (command 0) or a shortcut; for kDynamicCommandID the names give the command.
     /// Adds nothing and returns nullptr below a leaf, for a stroke that is there, and when no dynamic ID is left.
     WSCKTreeNode* AddChildNode(const WKeyStroke& stroke, UINT nCommand, const CString& strCategory,
                                const CString& strName);
@@ -73,7 +76,8 @@ public:
     /// `*pCommand`, when given, receives the command of a sequence that is taken.
     SCKLookupResult Lookup(const WKeySequence* pSequence, int nMode, UINT* pCommand) const;
 
-    /// FALSE, and nothing changes, unless the sequence is free and the command has an ID or can be given one.
+    /// FALSE, and nothing changes, unless the sequence is free, is not too long, and the command has an ID or can be
+    /// given one.
     BOOL InsertSequence(const WKeySequence* pSequence, UINT nCommand, const CString& strCategory,
                         const CString& strName);
 
@@ -85,7 +89,7 @@ public:
     BOOL Serialize(CArchive& ar, UINT nLayoutVersion);
 
 protected:
-    using ChildMap = CMap<UINT, UINT, std::unique_ptr<WSCKTreeNode>, std::unique_ptr<WSCKTreeNode>>;
+    using ChildMap = CMapOf<UINT, std::unique_ptr<WSCKTreeNode>>;
 
     explicit WSCKTreeNode(UINT nCommand = 0);
 
@@ -101,6 +105,10 @@ private:
     void CountLeaf(const WSCKTreeNode& leaf, int nChange);
     void MarkModified();
     WSCKTreeNode* Descend(const WKeySequence& sequence) const;
+    void WriteChildren(CArchive& ar);
+    void ReadChildren(CArchive& ar, UINT nLayoutVersion);
+    void ReadShortcut(CArchive& ar, const WKeyStroke& stroke, UINT nLayoutVersion);
+    void ReadInnerNode(CArchive& ar, const WKeyStroke& stroke, UINT nLayoutVersion);
 
     WSCKTreeNode* m_pParent = nullptr;
     WKeyStroke m_stroke;

@@ -128,9 +128,12 @@ public:
 
     POSITION GetStartPosition() const { return FirstFrom(0); }
 
+    /// GetNextAssoc for values that cannot be copied.
+    const Entry& GetNextEntry(POSITION& pos) const { return EntryOf(std::exchange(pos, After(pos))); }
+
     void GetNextAssoc(POSITION& pos, Key& rKey, Value& rValue) const
     {
-        const Entry& entry = EntryOf(std::exchange(pos, After(pos)));
+        const Entry& entry = GetNextEntry(pos);
         rKey = entry.first;
         rValue = entry.second;
     }
