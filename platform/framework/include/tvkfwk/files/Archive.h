@@ -107,7 +107,7 @@ public:
     }
 
     /// The bytes that a loading archive has not yet read.
-    ULONGLONG GetBytesLeft() const { return m_nUnbuffered + (m_buffer.size() - m_nRead); }
+    ULONGLONG GetBytesLeft() const;
 
     /// Returns a count just read, or throws when it is negative or that many elements cannot be left in the file.
     int CheckCount(LONGLONG nCount, UINT nMinBytesEach = 1) const;
@@ -125,6 +125,8 @@ public:
 private:
     friend class ArchiveNesting;
 
+    size_t ReadAhead() const { return m_buffer.size() - m_nRead; }
+    void RequireDirection(bool bLoading) const;
     void FillBuffer();
     DWORD ReadStringLength();
     void WriteStringLength(DWORD nLength);
@@ -134,7 +136,6 @@ private:
     const size_t m_nBufSize;
     std::vector<BYTE> m_buffer;
     size_t m_nRead = 0;
-    ULONGLONG m_nUnbuffered = 0;
     int m_nDepth = 0;
 };
 

@@ -20,6 +20,9 @@ public:
     BOOL Register(CWnd* pWnd);
     void Revoke();
 
+    /// Revokes the target of a window that is being destroyed, if it has one.
+    static void RevokeFor(HWND hWnd);
+
     /// By default the answer of OnDragOver.
     virtual DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
 
