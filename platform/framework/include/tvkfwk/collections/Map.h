@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -97,7 +98,8 @@ public:
         if (Value* pValue = Find(key))
             return *pValue;
         m_buckets.resize(m_nBuckets);
-        Entry& entry = *m_buckets[BucketOf(key)].emplace_back(std::make_unique<Entry>(key, Value()));
+        auto pEntry = std::make_unique<Entry>(std::piecewise_construct, std::forward_as_tuple(key), std::tuple());
+        Entry& entry = *m_buckets[BucketOf(key)].emplace_back(std::move(pEntry));
         ++m_nCount;
         return entry.second;
     }
