@@ -41,6 +41,9 @@ public:
     /// Shows every message box of the framework and the libraries; returns the button chosen.
     virtual int DoMessageBox(const MessageBoxRequest& request);
 
+    /// Shows a topic of the help file that lies beside the program and has its name. Override it to show other help.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+
     /// 1 begins a wait, -1 ends one, 0 shows the wait cursor again if a wait is on.
     virtual void DoWaitCursor(int nCode);
     BOOL IsWaiting() const { return m_nWaitCursorCount > 0; }

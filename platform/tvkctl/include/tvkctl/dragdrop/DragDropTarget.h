@@ -39,7 +39,7 @@ public:
     WDragDropTarget(const WDragDropTarget&) = delete;
     WDragDropTarget& operator=(const WDragDropTarget&) = delete;
 
-    /// Once the window exists. Revoke must follow before it is gone (WM_DESTROY), and is harmless without Register.
+    /// Once the window exists. It lasts until Revoke or the window's destruction.
     BOOL Register(CWnd* pWnd);
     void Revoke();
 
@@ -76,5 +76,5 @@ protected:
 private:
     class OleTarget;
 
-    std::unique_ptr<OleTarget> m_pOleTarget;
+    std::shared_ptr<OleTarget> m_pOleTarget;
 };

@@ -59,7 +59,7 @@ protected:
     virtual DROPEFFECT ConfirmLitterEffect(DROPEFFECT dwLitterEffect) { return dwLitterEffect; }
 
     DROPEFFECT GetPossibleLitterEffects() const { return m_dwLitterChoices; }
-    BOOL IsRightButtonDrag() const { return m_dwDragButton == MK_RBUTTON; }
+    BOOL IsRightButtonDrag() const { return m_dwButtonDrop == MK_RBUTTON; }
 
     HCURSOR m_hNoDropCursor = nullptr;
     HCURSOR m_hCopyCursor = nullptr;
@@ -78,7 +78,6 @@ private:
     DROPEFFECT m_dwLitterChoices = DROPEFFECT_NONE;
     DROPEFFECT m_dwLitterEffect = DROPEFFECT_NONE;
     DROPEFFECT m_dwTargetEffect = DROPEFFECT_NONE;
-    DWORD m_dwDragButton = 0;
     DWORD m_dwKeyState = 0;
     HWND m_hAcceptingTarget = nullptr;
     HWND m_hUnderCursor = nullptr;

@@ -23,8 +23,8 @@ inline constexpr UINT FACE_FOCUS = 0x400; ///< A dotted rectangle inside the fra
 /// Paints the background, frame and focus mark of a button in that state; FACE_FRAME need not be set.
 TVKCTL_API void PaintButtonFrame(CDC& dc, const CRect& rect, UINT nState);
 
-/// What the frame leaves of `rect`. It does not depend on whether the button is hot or down.
-TVKCTL_API CRect GetButtonInterior(const CRect& rect, UINT nState);
+/// What the frame leaves of `rect`. It is the same in every state and look.
+TVKCTL_API CRect GetButtonInterior(const CRect& rect);
 
 /// One pixel of two system colours (COLOR_ indices) around the inside of `rect`.
 TVKCTL_API void PaintEdge(CDC& dc, const CRect& rect, int nTopLeftColor, int nBottomRightColor);

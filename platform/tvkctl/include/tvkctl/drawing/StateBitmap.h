@@ -1,7 +1,7 @@
 #pragma once
 
 #include <tvkctl/drawing/ButtonFrame.h>
-#include <tvkfwk/gdi/GdiObjects.h>
+#include <tvkfwk/gdi/GdiObject.h>
 
 #include <commctrl.h>
 #include <memory>
@@ -37,7 +37,7 @@ public:
     BOOL SetImage(const BITMAPINFO& info, const void* pBits);
 
     BOOL Attach(HGDIOBJ hBitmap);
-    HGDIOBJ Detach();
+    HBITMAP Detach();
 
     /// The size of the whole picture, which is loaded if need be; empty without one.
     CSize GetImageSize();

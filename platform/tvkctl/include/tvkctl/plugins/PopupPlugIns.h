@@ -33,8 +33,7 @@ public:
     BOOL PLGINHandlePreTrapMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
 };
 
-/// Looks after a frame's palettes: hides those that ask for it while the application is inactive, and disables them
-/// all while the frame is disabled.
+/// Looks after a frame's palettes: hides those that ask for it while the application is inactive.
 class TVKCTL_API WPopupOwnerFramePlugIn : public WWndPlugIn
 {
 public:
@@ -44,9 +43,6 @@ public:
 private:
     void HidePalettes();
     void ShowPalettes();
-    void DisablePalettes();
-    void EnablePalettes();
 
     std::vector<HWND> m_hidden;
-    std::vector<HWND> m_disabled;
 };

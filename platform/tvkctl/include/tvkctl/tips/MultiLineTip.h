@@ -1,12 +1,10 @@
 #pragma once
 
 #include <tvkctl/Export.h>
-#include <tvkfwk/windows/Wnd.h>
+#include <tvkfwk/controls/ToolTipCtrl.h>
 
-#include <commctrl.h>
-
-/// A tooltip control whose texts may hold new lines, and wrap. It is driven by the system's TTM_ messages.
-class TVKCTL_API WMultiLineTip : public CWnd
+/// A tooltip control whose texts may hold new lines, and wrap.
+class TVKCTL_API WMultiLineTip : public CToolTipCtrl
 {
     DECLARE_DYNAMIC(WMultiLineTip)
 
@@ -14,8 +12,8 @@ public:
     /// `dwStyle` holds TTS_ styles.
     BOOL Create(CWnd* pOwner, DWORD dwStyle = 0);
 
-    void Activate(BOOL bActive);
-    void RelayEvent(const MSG* pMsg);
+    using CToolTipCtrl::AddTool;
+    using CToolTipCtrl::DelTool;
 
     /// `cbSize` is filled in by these: the full size of the record is one that older tooltip controls refuse.
     BOOL AddTool(TOOLINFO tool);
