@@ -54,7 +54,7 @@ public:
     void CalcInsideRect(CRect& rect) const;
 
     /// Called at idle time while the bar is visible.
-    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) = 0;
     /// Paints the client area; by default the borders that the style names.
     virtual void DoPaint(CDC* pDC);
 
@@ -95,7 +95,6 @@ protected:
     void OnPaint();
     void OnTimer(UINT_PTR nEvent);
     void OnWindowPosChanging(WINDOWPOS* pPos);
-    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -104,7 +103,7 @@ private:
     void LeaveFrame();
     void TrackFlyBy(const MSG& msg);
     void ShowFlyBy(INT_PTR nHit);
-    INT_PTR FlyByHit(CPoint ptScreen) const;
+    INT_PTR FlyByHit(CPoint ptScreen);
 
     std::optional<bool> m_delayedShow;
 };

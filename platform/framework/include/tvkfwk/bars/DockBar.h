@@ -37,7 +37,8 @@ public:
 
     BOOL IsDockBar() const override { return TRUE; }
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    /// The docked bars update themselves.
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
     void DoPaint(CDC* pDC) override;
 
     const BOOL m_bFloating;
@@ -56,6 +57,7 @@ private:
     LayoutAxis Axis() const { return LayoutAxis((m_dwStyle & CBRS_ORIENT_HORZ) != 0); }
     std::vector<DockSlot> DescribeSlots() const;
     CRect LayoutArea() const;
+    void ApplyLayout(const DockRowLayout& rows);
     void Adopt(CControlBar& bar);
     void RemoveSlot(int nPos);
     void OnBarLeft(const CControlBar& bar);

@@ -51,11 +51,14 @@ public:
 protected:
     CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
 
-    /// A document of the template's class, which the template lists until it is deleted; null on failure.
-    CDocument* CreateNewDocument();
+    /// Makes a document, which the template lists until it is deleted, and answers its hidden frame; null on failure.
+    CFrameWnd* CreateDocumentInFrame(CDocument*& pDoc);
+    CString GetNewDocumentName() const;
     void LoadDocStrings();
     /// Loads the menu and the accelerators of an ID, unless the ID is 0 or the menu is there.
     static void LoadMenuAndKeys(UINT nID, HMENU& hMenu, HACCEL& hAccel);
+    /// Loads the accelerators that lie beside the menu of an ID, unless they are there.
+    static void LoadKeys(UINT nID, HACCEL& hAccel);
     static void DestroyMenuAndKeys(HMENU hMenu, HACCEL hAccel);
 
     UINT m_nIDResource;

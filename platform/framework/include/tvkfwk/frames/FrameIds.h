@@ -12,15 +12,6 @@
 #define AFX_IDW_DOCKBAR_FLOAT 0xE81F
 #define AFX_IDW_PANE_FIRST 0xE900
 
-// Commands that the application, documents and multiple-document frames handle.
-#define ID_FILE_NEW 0xE100
-#define ID_FILE_CLOSE 0xE102
-#define ID_WINDOW_NEW 0xE130
-#define ID_WINDOW_ARRANGE 0xE131
-#define ID_WINDOW_CASCADE 0xE132
-#define ID_WINDOW_TILE_HORZ 0xE133
-#define ID_WINDOW_TILE_VERT 0xE134
-
 // The first of the commands with which the window menu lists the open document windows.
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 

@@ -86,7 +86,7 @@ public:
     CControlBar* GetControlBar(UINT nID) const;
     /// A new, hidden and empty floating frame, which deletes itself with its window. Throws CResourceException.
     CMiniDockFrameWnd* CreateFloatingFrame(DWORD dwStyle);
-    /// Hides every bar but the status bar for a print preview, and shows them again afterwards.
+    /// Hides the bars with CBRS_HIDE_INPLACE for a print preview, and shows them again afterwards.
     virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
     BOOL IsFrameWnd() const override { return TRUE; }
@@ -106,6 +106,8 @@ protected:
 
     /// Creates, as `pClass`, the dock bars of the sides (CBRS_ALIGN_*) that have none yet. Throws CResourceException.
     void CreateDockBars(DWORD dwDockStyle, CRuntimeClass* pClass);
+    /// Moves the frame of a bar that floats alone with the alignment of `dwStyle`; false for any other bar.
+    static bool MoveFloatingBar(CControlBar& bar, CPoint point, DWORD dwStyle);
     /// Gives the bars their strips and the pane the rest.
     virtual void LayOutChildren();
     /// Every bar that was made for this frame, wherever it is now.

@@ -25,10 +25,11 @@ public:
     /// Commands are the in-place frame's.
     BOOL OnCmdMsg(MappedMessage& message) override;
     /// Does the frame's idle work, for which no message arrives.
-    void OnIdleUpdateCmdUI();
+    void Idle(BOOL bDisableIfNoHandler);
 
 protected:
-    void PostNcDestroy() override {}
+    /// Lays the bars out, leaves the container's own children alone, and has the in-place frame take its place.
+    void LayOutChildren() override;
 
 private:
     COleIPFrameWnd* m_pInPlaceFrame;

@@ -16,7 +16,7 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL DestroyWindow() override;
 
-    CMDIFrameWnd* GetMDIFrame() const;
+    CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
     void MDIMaximize();
 
     void ActivateFrame(int nCmdShow = -1) override;
@@ -34,6 +34,11 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void OnSize(UINT nType, int cx, int cy);
+    void OnSetFocus(CWnd* pOldWnd);
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     DECLARE_MESSAGE_MAP()
+
+private:
+    CMDIFrameWnd* m_pMDIFrame = nullptr;
+    BOOL m_bStartMaximized = FALSE; ///< The window that was active before this one was made was maximised.
 };

@@ -33,15 +33,20 @@ public:
     virtual BOOL Create(CWnd* pParent, DWORD dwBarStyle);
     void RecalcLayout(BOOL bNotify = TRUE) override;
 
+    /// Null while the frame is empty.
+    CControlBar* GetFirstBar() const;
+
     CDockBar m_wndDockBar{TRUE};
 
 protected:
-    /// Creates the dock bar for `pParent`'s bars, inside this frame.
-    BOOL CreateDockBar(CWnd* pParent, DWORD dwBarStyle);
-    /// Leaves the system menu nothing that sizes the frame, and names its Close entry with a string resource.
-    void TrimSystemMenu(UINT nCloseTextID);
+    /// `Create` with other window styles. The one entry of the system menu gets the text of `nCloseTextID`.
+    BOOL CreateWithDockBar(DWORD dwExStyle, LPCSTR pszClassName, DWORD dwStyle, CWnd* pParent, DWORD dwBarStyle,
+                           UINT nCloseTextID);
 
     void OnClose();
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     DECLARE_MESSAGE_MAP()
+
+private:
+    void TrimSystemMenu(UINT nCloseTextID);
 };
