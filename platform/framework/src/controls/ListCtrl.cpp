@@ -12,7 +12,8 @@ void CListCtrl::SetImageList(CImageList* pImages, int nKind)
 
 int CListCtrl::InsertColumn(int nColumn, const char* lpszHeading, int nFormat, int nWidth, int nSubItem)
 {
-    const LVCOLUMN column{.mask = LVCF_TEXT | LVCF_FMT | (nWidth < 0 ? 0u : LVCF_WIDTH) | (nSubItem < 0 ? 0u : LVCF_SUBITEM),
+    const LVCOLUMN column{.mask = LVCF_TEXT | LVCF_FMT | (nWidth < 0 ? 0u : LVCF_WIDTH) |
+                                  (nSubItem < 0 ? 0u : LVCF_SUBITEM),
                           .fmt = nFormat,
                           .cx = nWidth,
                           .pszText = const_cast<char*>(lpszHeading),

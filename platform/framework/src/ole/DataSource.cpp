@@ -105,9 +105,7 @@ CWnd* WindowForCapture()
 }
 } // namespace
 
-COleDataSource::COleDataSource() : m_pData(new Data)
-{
-}
+COleDataSource::COleDataSource() : m_pData(new Data) {}
 
 COleDataSource::~COleDataSource() = default;
 

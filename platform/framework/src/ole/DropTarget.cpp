@@ -76,7 +76,8 @@ private:
     {
         if (!m_pTarget)
             return DROPEFFECT_NONE;
-        return OneOf((m_pTarget->*question)(CWnd::FromHandle(m_hWnd), &m_data, dwKeyState, ToClient(point)), m_dwAllowed);
+        return OneOf((m_pTarget->*question)(CWnd::FromHandle(m_hWnd), &m_data, dwKeyState, ToClient(point)),
+                     m_dwAllowed);
     }
 
     DROPEFFECT Deliver(DROPEFFECT dwEffect, POINTL point)
@@ -163,9 +164,7 @@ DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint)
     return DROPEFFECT_NONE;
 }
 
-void COleDropTarget::OnDragLeave(CWnd*)
-{
-}
+void COleDropTarget::OnDragLeave(CWnd*) {}
 
 BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint)
 {
