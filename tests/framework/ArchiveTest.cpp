@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <tvkfwk/files/Archive.h>
 #include <tvkfwk/files/MemFile.h>
+#include <tvkfwk/geometry/Geometry.h>
 
 namespace
 {
@@ -15,10 +16,13 @@ Bytes Stored(const std::function<void(CArchive&)>& write)
     return {{file.GetBytes().begin(), file.GetBytes().end()}};
 }
 
-struct Loading
+class Loading
 {
+public:
     explicit Loading(const Bytes& bytes) : file({bytes.data.begin(), bytes.data.end()}) {}
+    CArchive& Archive() { return ar; }
 
+private:
     CMemFile file;
     CArchive ar{&file, CArchive::load};
 };
@@ -50,7 +54,7 @@ TEST(Archive, TheLengthOfAStringWidensAtItsBoundaries)
         const std::string text(nLength, 'x');
         const Bytes expected = Bytes(prefix).Raw(text);
         EXPECT_TRUE(Stored([&](CArchive& ar) { ar << CString(text); }) == expected);
-        EXPECT_TRUE(Loading(expected).ar.ReadAs<CString>() == CString(text));
+        EXPECT_TRUE(Loading(expected).Archive().ReadAs<CString>() == CString(text));
     }
 }
 
@@ -72,11 +76,11 @@ TEST(Archive, FieldsKeepTheirWidthsInBothDirections)
     EXPECT_EQ(Stored([&](CArchive& ar) { record.Exchange(ar); }), expected);
 
     Record loaded{};
-    loaded.Exchange(Loading(expected).ar);
+    loaded.Exchange(Loading(expected).Archive());
     EXPECT_TRUE(loaded == record);
 
     for (size_t nLength = 0; nLength < expected.Size(); ++nLength)
-        EXPECT_THROW(loaded.Exchange(Loading(expected.CutTo(nLength)).ar), CArchiveException) << nLength;
+        EXPECT_THROW(loaded.Exchange(Loading(expected.CutTo(nLength)).Archive()), CArchiveException) << nLength;
 }
 
 TEST(Archive, TheShortFormOfACountWidensAtItsBoundary)
@@ -85,8 +89,8 @@ TEST(Archive, TheShortFormOfACountWidensAtItsBoundary)
     for (const auto& [nCount, bytes] : counts)
     {
         EXPECT_EQ(Stored([&](CArchive& ar) { ar.WriteCount(nCount); }), bytes);
-        EXPECT_EQ(Loading(Bytes(bytes).Raw(std::string(nCount, 'x'))).ar.ReadCount(), static_cast<int>(nCount));
-        EXPECT_THROW(Loading(bytes).ar.ReadCount(), CArchiveException);
+        EXPECT_EQ(Loading(Bytes(bytes).Raw(std::string(nCount, 'x'))).Archive().ReadCount(), static_cast<int>(nCount));
+        EXPECT_THROW(Loading(bytes).Archive().ReadCount(), CArchiveException);
     }
 }
 
@@ -94,18 +98,18 @@ TEST(Archive, ACountIsDamageWhenTheRestOfTheFileCannotHoldIt)
 {
     // Longer than the archive's buffer, so that the file itself is asked.
     const std::string rest(10000, 'x');
-    EXPECT_EQ(Loading(Bytes().U32(2500).Raw(rest)).ar.ReadBoundedCount(4), 2500);
+    EXPECT_EQ(Loading(Bytes().U32(2500).Raw(rest)).Archive().ReadBoundedCount(4), 2500);
     for (const DWORD nCount : {2501u, 0x40000000u, 0x7FFFFFFFu, 0xFFFFFFFFu})
-        EXPECT_THROW(Loading(Bytes().U32(nCount).Raw(rest)).ar.ReadBoundedCount(4), CArchiveException) << nCount;
+        EXPECT_THROW(Loading(Bytes().U32(nCount).Raw(rest)).Archive().ReadBoundedCount(4), CArchiveException) << nCount;
 
-    EXPECT_THROW(Loading(Bytes().Raw(rest)).ar.ReadBytes(-1), CArchiveException);
-    EXPECT_THROW(Loading(Bytes().U8(0xFF).U16(0xFFFF).U32(0xFFFFFFF0)).ar.ReadAs<CString>(), CArchiveException);
+    EXPECT_THROW(Loading(Bytes().Raw(rest)).Archive().ReadBytes(-1), CArchiveException);
+    EXPECT_THROW(Loading(Bytes().U8(0xFF).U16(0xFFFF).U32(0xFFFFFFF0)).Archive().ReadAs<CString>(), CArchiveException);
 }
 
 TEST(Archive, NestingIsCappedByDepthNotByNumber)
 {
-    EXPECT_NO_THROW(ReadNested(Loading(Bytes().U8(2).U8(1).U8(0).U8(1).U8(0)).ar));
-    EXPECT_THROW(ReadNested(Loading(Bytes().U8(1).U8(1).U8(1).U8(0)).ar), CArchiveException);
+    EXPECT_NO_THROW(ReadNested(Loading(Bytes().U8(2).U8(1).U8(0).U8(1).U8(0)).Archive()));
+    EXPECT_THROW(ReadNested(Loading(Bytes().U8(1).U8(1).U8(1).U8(0)).Archive()), CArchiveException);
 }
 
 TEST(Archive, ClosingLeavesTheFileOpenBehindWhatWasRead)

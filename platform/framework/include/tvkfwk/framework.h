@@ -78,6 +78,7 @@
 #include <tvkfwk/time/Time.h>
 #include <tvkfwk/windows/CreationHook.h>
 #include <tvkfwk/windows/DeferredDeletion.h>
+#include <tvkfwk/windows/DragOutline.h>
 #include <tvkfwk/windows/MouseLoop.h>
 #include <tvkfwk/windows/PrivateMessages.h>
 #include <tvkfwk/windows/WindowMessages.h>

@@ -4,22 +4,30 @@
 
 namespace
 {
-/// Maps are static objects of the framework, so the list changes only while that is loaded and unloaded.
-std::vector<HandleMap*>& AllMaps()
+struct MapRegistry
 {
-    static std::vector<HandleMap*> maps;
-    return maps;
+    std::recursive_mutex mutex;
+    std::vector<HandleMap*> maps;
+};
+
+// Made on first use, because maps register while static objects are being constructed.
+MapRegistry& Registry()
+{
+    static MapRegistry registry;
+    return registry;
 }
 } // namespace
 
 HandleMap::HandleMap(Wrap wrap, Unwrap unwrap) : m_wrap(wrap), m_unwrap(unwrap)
 {
-    AllMaps().push_back(this);
+    const std::lock_guard lock(Registry().mutex);
+    Registry().maps.push_back(this);
 }
 
 HandleMap::~HandleMap()
 {
-    std::erase(AllMaps(), this);
+    const std::lock_guard lock(Registry().mutex);
+    std::erase(Registry().maps, this);
     for (const auto& [key, pWrapper] : m_temporary)
         m_unwrap(*pWrapper);
 }
@@ -70,7 +78,8 @@ CObject* HandleMap::FromHandle(void* handle)
 
 void HandleMap::DeleteTemporaries()
 {
-    for (HandleMap* pMap : AllMaps())
+    const std::lock_guard lock(Registry().mutex);
+    for (HandleMap* pMap : Registry().maps)
         pMap->DeleteTemporariesOf(::GetCurrentThreadId());
 }
 

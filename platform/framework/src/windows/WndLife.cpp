@@ -7,6 +7,7 @@
 #include <tvkfwk/application/WinThread.h>
 #include <tvkfwk/module/Module.h>
 #include <tvkfwk/objects/HandleMap.h>
+#include <tvkfwk/ole/DropTarget.h>
 #include <tvkfwk/windows/CreationHook.h>
 
 #include <mutex>
@@ -183,6 +184,7 @@ void CWnd::OnNcDestroy()
 {
     if (CWinThread* pThread = AfxGetThread())
         pThread->OnWindowDestroyed(*this);
+    COleDropTarget::RevokeFor(m_hWnd);
     Default();
     Detach();
     PostNcDestroy();
