@@ -28,7 +28,10 @@ private:
 };
 
 template <class T>
-concept Storable = requires(CArchive& ar, T value) { ar << value; };
+concept Storable = requires(CArchive& ar, T value)
+{
+    ar << value;
+};
 
 static_assert(Storable<DWORD> && !Storable<size_t> && !Storable<void*>);
 

@@ -7,8 +7,20 @@
 
 namespace
 {
+/// The checking heap holds the latest freed blocks back, and they count as used. Once it is full their number is fixed.
+void FillQuarantine()
+{
+    constexpr int kQuarantinedBlocks = 1024;
+    for (int n = 0; n < kQuarantinedBlocks; ++n)
+    {
+        void* volatile pBlock = malloc(1);
+        free(pBlock);
+    }
+}
+
 int CountHeapBlocks()
 {
+    FillQuarantine();
     int nBlocks = 0;
     for (_HEAPINFO entry{}; _heapwalk(&entry) == _HEAPOK;)
         nBlocks += entry._useflag == _USEDENTRY;
