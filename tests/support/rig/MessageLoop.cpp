@@ -33,12 +33,20 @@ bool IsTick(const MSG& msg)
     return msg.message == WM_TIMER && !msg.hwnd && msg.wParam == g_nSettleTimer;
 }
 
+/// The application's own loop settles without ticks.
+void DropTick()
+{
+    MSG msg;
+    if (PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) && !IsTick(msg))
+        DispatchMessage(&msg);
+}
+
 void PumpWaitingMessages()
 {
     for (MSG msg; HasMessage(msg);)
     {
         if (IsTick(msg))
-            PeekMessage(&msg, reinterpret_cast<HWND>(-1), WM_TIMER, WM_TIMER, PM_REMOVE);
+            DropTick();
         else if (!AfxGetApp()->PumpMessage())
             g_bQuit = true;
     }
