@@ -39,5 +39,6 @@ protected:
     char m_chMarker = '\x01'; ///< Begins each entry of the tagged form.
 
 private:
+    static CString FindPlainText(const CString& strFields, UINT nKind);
     CString FindTaggedText(CString strEntries, UINT nKind, int nIndex) const;
 };

@@ -101,7 +101,7 @@ public:
 
     /// From the master menu, or from the ID manager for a dynamic command; invalid when neither knows the ID.
     WCommandInfo GetCommandInformation(UINT nID);
-    /// The master menu, which stays the manager's. Throws CMemoryException when it cannot be loaded.
+    /// The master menu, which stays the manager's. Throws std::bad_alloc when it cannot be loaded.
     HMEMMENU GetMasterMemMenu();
 
     /// Reserves a range of IDs, both ends included. Call it before adding categories and loading layouts.

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -71,7 +70,6 @@ private:
     /// A copy, so that a category may free the ID while it works on the command.
     std::optional<WCmdInfo> FindCommand(UINT nID) const;
 
-    mutable std::recursive_mutex m_Mutex;
     UINT m_nFirstID = 1;
     UINT m_nLastID = 0;
     std::vector<std::unique_ptr<WCategory>> m_Categories;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tvkfwk/gdi/GdiObjects.h>
+#include <tvkfwk/gdi/GdiObject.h>
 #include <tvkfwk/strings/String.h>
 #include <tvkui/Export.h>
 
@@ -37,6 +37,9 @@ TVKUI_API int TVKUIInit(const TTvkUiInitData& initData);
 class TVKUI_API WTvkUiData
 {
 public:
+    /// TVKUIInit calls this.
+    void StoreInitData(const TTvkUiInitData& initData);
+
     const CString& GetProfileFile() const { return m_strProfileFile; }
     /// Empty, or ends in a backslash.
     const CString& GetConfigFolder() const { return m_strConfigFolder; }
@@ -88,8 +91,6 @@ public:
     void OnSettingChange(WPARAM wParam, LPARAM lParam);
 
 private:
-    friend int TVKUIInit(const TTvkUiInitData& initData);
-
     void InitializeVerticalFonts();
 
     CString m_strProfileFile;

@@ -18,6 +18,7 @@
 #include <tvkctl/files/WorkspaceManager.h>
 #include <tvkctl/hover/Hover.h>
 #include <tvkctl/hover/HoverTimer.h>
+#include <tvkctl/link/LinkCtrlData.h>
 #include <tvkctl/menus/MemMenu.h>
 #include <tvkctl/plugins/AppearancePlugIn.h>
 #include <tvkctl/plugins/HelpPlugIns.h>

@@ -1,8 +1,0 @@
-#include <windows.h>
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
-{
-    if (dwReason == DLL_PROCESS_ATTACH)
-        DisableThreadLibraryCalls(hInstance);
-    return TRUE;
-}

@@ -1,0 +1,50 @@
+#include <tvkui/core/TipSettings.h>
+
+#include <tvkctl/drawing/StockObjects.h>
+#include <tvkctl/drawing/Text.h>
+#include <tvkctl/startup/Startup.h>
+#include <tvkfwk/gdi/GdiObject.h>
+#include <tvkui/core/UiData.h>
+
+#include <optional>
+
+namespace
+{
+
+constexpr int kDefaultTipChars = 39;
+
+BOOL g_bToolTipsEnabled = TRUE;
+int g_nTipChars = kDefaultTipChars;
+std::optional<float> g_fAverageCharWidth;
+
+} // namespace
+
+void TVKUIEnableToolTips(BOOL bEnable)
+{
+    g_bToolTipsEnabled = bEnable;
+}
+
+BOOL TVKUIIsToolTipsEnabled()
+{
+    return g_bToolTipsEnabled;
+}
+
+void TVKUISetTipWidth(int nChars)
+{
+    g_nTipChars = nChars;
+}
+
+int TVKUIGetTipWidth()
+{
+    if (!g_fAverageCharWidth)
+        g_fAverageCharWidth = GetAvgCharDimensions(GetStockFont(STOCK_FONT_TIP)).fWidth;
+    return static_cast<int>(*g_fAverageCharWidth * static_cast<float>(g_nTipChars));
+}
+
+void TVKUI_OnSysColorChange()
+{
+    CTLCLASS_ColorChange();
+
+    // A colour scheme brings its own fonts.
+    g_fAverageCharWidth.reset();
+}
