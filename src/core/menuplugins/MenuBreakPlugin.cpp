@@ -3,9 +3,10 @@
 #include <tvkfwk/gdi/DC.h>
 #include <tvkfwk/gdi/SelectedObject.h>
 #include <tvkfwk/menus/Menu.h>
-#include <tvkui/core/MenuTools.h>
 
 #include "core/menuplugins/PopupMenuWindow.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -43,6 +44,8 @@ void InsertBreak(CMenu& menu, int nPosition)
     menu.InsertMenuItem(nPosition, &info, TRUE);
 }
 
+/// The system pads an item's text, and does not say by how much before the menu is up. A column that is taken for
+/// shorter than it is runs off the screen, so this errs on the tall side.
 int MeasureTextItem()
 {
     NONCLIENTMETRICS metrics{.cbSize = sizeof metrics};
@@ -54,7 +57,7 @@ int MeasureTextItem()
     const SelectedObject selected(screen, font);
     TEXTMETRIC text{};
     screen.GetTextMetrics(&text);
-    return text.tmHeight;
+    return std::max<int>(text.tmHeight, GetSystemMetrics(SM_CYMENU)) + GetSystemMetrics(SM_CYEDGE);
 }
 
 void InsertBreaks(CMenu& menu, int nRoom)
