@@ -9,6 +9,7 @@
 #include <tvkui/toolbar/TBCmdUI.h>
 #include <tvkui/toolbar/ToolBar.h>
 #include <tvkui/toolbar/ToolBarButton.h>
+#include <tvkui/toolbar/ToolBarCategory.h>
 #include <tvkui/toolbar/ToolBarManager.h>
 #include <tvkui/toolbar/ToolBarSpacer.h>
 #include <tvkui/toolbar/ToolBarWindowItem.h>

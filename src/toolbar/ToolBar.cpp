@@ -9,8 +9,8 @@
 #include <tvkui/toolbar/Notifications.h>
 #include <tvkui/toolbar/ToolBarManager.h>
 
-#include <tvkctl/platform/Platform.h>
-#include <tvkctl/windows/Hover.h>
+#include <tvkctl/environment/Environment.h>
+#include <tvkctl/hover/Hover.h>
 #include <tvkfwk/frames/FrameWnd.h>
 
 #include <memory>
@@ -34,8 +34,8 @@ BEGIN_MESSAGE_MAP(WTavikToolBar, CControlBar)
     ON_WM_CANCELMODE()
     ON_WM_CAPTURECHANGED()
     ON_WM_CONTEXTMENU()
-    ON_MESSAGE(WM_HOVER_ENTER, &WTavikToolBar::OnMouseEnter)
-    ON_MESSAGE(WM_HOVER_LEAVE, &WTavikToolBar::OnMouseLeave)
+    ON_MESSAGE(WM_TVK_MOUSEENTER, &WTavikToolBar::OnMouseEnter)
+    ON_MESSAGE(WM_TVK_MOUSELEAVE, &WTavikToolBar::OnMouseLeave)
 
     ON_WM_GETDLGCODE()
     ON_WM_KEYDOWN()

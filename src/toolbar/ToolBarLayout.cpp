@@ -12,6 +12,8 @@
 #include <tvkfwk/application/WinApp.h>
 #include <tvkfwk/frames/FrameWnd.h>
 #include <tvkfwk/gdi/DC.h>
+#include <tvkfwk/gdi/SelectedObject.h>
+#include <tvkfwk/geometry/Transposition.h>
 #include <tvkfwk/scopes/ScopedValue.h>
 
 #include <algorithm>
@@ -58,8 +60,7 @@ void Resize(CRect& rect, CSize size)
 
 void TransposeRect(CRect* pRect)
 {
-    std::swap(pRect->left, pRect->top);
-    std::swap(pRect->right, pRect->bottom);
+    *pRect = Transposed(*pRect);
 }
 
 void WTavikToolBar::SetItemSizes(int cx, int cy)

@@ -6,6 +6,7 @@
 
 #include <tvkctl/drawing/StockObjects.h>
 #include <tvkfwk/gdi/DC.h>
+#include <tvkfwk/gdi/SelectedObject.h>
 #include <tvkfwk/gdi/OffscreenSurface.h>
 
 namespace
@@ -20,7 +21,7 @@ struct GripperLine
 
 /// Two raised ridges.
 constexpr GripperLine GRIPPER_LINES[] = {
-    {0, STOCK_PEN_HIGHLIGHT}, {1, STOCK_PEN_SHADOW}, {3, STOCK_PEN_HIGHLIGHT}, {4, STOCK_PEN_SHADOW}};
+    {0, STOCK_PEN_BTNHIGHLIGHT}, {1, STOCK_PEN_BTNSHADOW}, {3, STOCK_PEN_BTNHIGHLIGHT}, {4, STOCK_PEN_BTNSHADOW}};
 
 void PaintGripperOf(WTavikToolBar& bar, CDC& dc)
 {

@@ -26,15 +26,19 @@ CFrameWnd* WTavikToolBar::GetToolBarHostFrame()
     return DYNAMIC_DOWNCAST(CFrameWnd, pMainWnd);
 }
 
+CFrameWnd* WTavikToolBar::FrameOf(CWnd* pWnd)
+{
+    if (!pWnd)
+        return GetToolBarHostFrame();
+    return pWnd->IsFrameWnd() ? static_cast<CFrameWnd*>(pWnd) : pWnd->GetTopLevelFrame();
+}
+
 BarInstanceData* WTavikToolBar::GetToolBarArray(CWnd* pFrame)
 {
-    const FrameRegistry& registry = FrameRegistry::Shared();
-    if (!pFrame)
-        return registry.Find(GetToolBarHostFrame());
-    if (BarInstanceData* pBars = registry.Find(pFrame))
+    // A registered frame is not touched, since its window and object may be gone.
+    if (BarInstanceData* pBars = FrameRegistry::Shared().Find(pFrame))
         return pBars;
-    // Any window inside a frame stands for it.
-    return pFrame->IsFrameWnd() ? nullptr : registry.Find(pFrame->GetTopLevelFrame());
+    return FrameRegistry::Shared().Find(FrameOf(pFrame));
 }
 
 BOOL WTavikToolBar::IsTavikToolBarsLoaded(CWnd* pFrame)

@@ -13,8 +13,8 @@
 #include <tvkui/toolbar/ResourceIds.h>
 #include <tvkui/toolbar/ToolBarManager.h>
 
-#include <tvkctl/platform/Platform.h>
-#include <tvkctl/platform/Sounds.h>
+#include <tvkctl/environment/Environment.h>
+#include <tvkctl/sounds/Sounds.h>
 #include <tvkfwk/frames/FrameWnd.h>
 
 #include <utility>

@@ -14,6 +14,7 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class CArchive;
@@ -130,7 +131,7 @@ public:
     /// @{
 
     /// Makes an empty bar of the user's. ID 0 and an empty name each take a free one; one that is taken gives FALSE.
-    /// `nPosition` is a DockPosition; a floating bar appears at the top-left of `rect`, which receives its rectangle.
+    /// `nPosition` is a DockPosition; a floating bar appears at the top-left of `rect`.
     static BOOL CreateNewToolBar(CString strName, UINT nID, CRect& rect, UINT& nPosition, CWnd* pFrame = nullptr);
 
     /// Makes the bar that a record describes, taking over the record's items. It is not yet docked or floated.
@@ -451,7 +452,7 @@ public:
     virtual WTavikToolBarItem* ItemFromHandle(WORD wHandle);
 
     /// The selection of customise mode has moved to an item of this bar, or (null) has left the bar.
-    virtual void OnItemSelected(WTavikToolBarItem* pItem);
+    virtual void OnItemSelected(WTavikToolBarItem* /*pItem*/) {}
 
     /// @}
     /// @name Layout and painting
@@ -485,7 +486,7 @@ public:
 
     virtual CSize GetBarSize(DockPosition position);
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    virtual void AdjustWnd(CRect* pRect);
+    virtual void AdjustWnd(CRect* /*pRect*/) {}
 
     int GetMargin(BOOL bTopBottom, DockPosition position) const;
     virtual BOOL ShowGripper(BOOL bTopEdge, DockPosition position) const;
@@ -586,9 +587,10 @@ public:
     /// Lets an inspector bar follow the application's mode. TRUE when it now shows other items.
     BOOL UpdateMode();
 
-    INT_PTR OnToolHitTest(CPoint ptClient, TOOLINFO* pInfo) override;
+    /// The tool ID at a point: the item's handle in the high word and its hit code in the low word; or NO_HIT.
+    INT_PTR OnToolHitTest(CPoint ptClient, TOOLINFO* pInfo) const override;
     void FilterToolTipMessage(MSG* pMsg);
-    BOOL SetStatusText(INT_PTR nHit) override;
+    BOOL SetStatusText(int nHit) override;
     BOOL DisplayToolTips() const;
     BOOL DisplayStatusHelp() const;
     BOOL IsTopFrameActive() const;
@@ -601,7 +603,7 @@ public:
     // For derived bars
     // ================================================================================================================
 protected:
-    LRESULT WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void PostNcDestroy() override;
 
     /// Creates the window alone, for a bar that is not one of its frame's registered bars.
@@ -619,7 +621,17 @@ protected:
     void AdjustDragRect(CRect& rect, UINT nDockBarID);
     void SetDragSizes();
 
+    /// Acts on Tab, Return or Escape.
     void ProcessItemKeyDown(MSG* pMsg);
+
+    /// The items of a mode; an empty array is entered when it has none.
+    WTBIArray& ObtainItemArray(UINT nMode);
+
+    /// Lays the items out in the room that the window has now, and repaints.
+    void LayOutClientArea();
+
+    /// One step of UpdateItems: runs the host's update handler for an item, unless a forced update passes it by.
+    static void UpdateItem(VTBCmdUI& cmdUI, WTavikToolBarItem& item, CFrameWnd* pTarget, BOOL bDisableIfNoHandler);
 
     /// The item that a mouse message is for: the one that holds the capture, else the one under the point.
     WTavikToolBarItem* MouseTarget(CPoint ptClient);
@@ -634,7 +646,29 @@ protected:
     void OnRButtonUp(UINT nFlags, CPoint pt);
     void OnRButtonDblClk(UINT nFlags, CPoint pt);
     void OnMouseMove(UINT nFlags, CPoint pt);
+    void OnCancelMode();
+    void OnCaptureChanged(CWnd* pNewWnd);
+    LRESULT OnMouseEnter(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    UINT OnGetDlgCode();
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKillFocus(CWnd* pNewWnd);
+    void OnEnterMenuLoop(BOOL bPopup);
+    void OnExitMenuLoop(BOOL bPopup);
+    void OnInitMenu(CMenu* pMenu);
+    void OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu);
+    LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+    void OnMeasureItem(int nControlID, MEASUREITEMSTRUCT* pMeasure);
+    void OnDrawItem(int nControlID, DRAWITEMSTRUCT* pDraw);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnQueryBarType(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotifyFormat(WPARAM wParam, LPARAM lParam);
+    void OnToolTipText(TOOLTIPTEXT& request);
     DECLARE_MESSAGE_MAP()
 
     /// Which items the bar's input goes to.
@@ -658,6 +692,7 @@ protected:
     std::optional<std::vector<BYTE>> m_itemBlock; ///< The layout file's item records, until the items are built.
     CSize m_sizeItem{TB_SMALL_BUTTON};
     BOOL m_bItemSizesStale = TRUE;
+    BOOL m_bDestroying = FALSE; ///< The window is going: no more items are built.
 
     TBarPlacement m_placement;
     TStoredPlacement m_stored;
@@ -692,6 +727,25 @@ protected:
 
 private:
     BOOL HasTBStyle(UINT nBits) const { return (m_nTBStyle & nBits) != 0; }
+    static CFrameWnd* FrameOf(CWnd* pWnd);
+    static WTavikToolBar* CreateUserBar(CFrameWnd* pFrame, UINT nID, const char* pszName, CSize cell, BOOL bVisible);
+    void ApplyRecord(WBarData& data);
+    void SetCaption(const CString& strCaption);
+
+    UINT ResolveMode(UINT nMode) const;
+    void BuildStoredItems();
+    void BuildDefaultItems();
+    void BuildMissingModes(std::span<const UINT> itemIDs);
+    void TakeItems(WTBIArrayMap& arrays);
+
+    void SetCell(CSize button);
+    CSize Measure(DockPosition position);
+    CSize MeasureLongestMode(DockPosition position);
+    void KeepWithinWorkArea();
+
+    void TrackItem(WTavikToolBarItem* pItem);
+    void PrepareForPress(const MSG& msg);
+    void UpdateForOwner();
 
     BOOL GetToolBarPositionHelper(UINT& nState, int& nLine, int& nOffset, CPoint& pt, int& nFloatWidth);
     BOOL GetOffSetAndLineNumber(int& nLine, int& nOffset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tvkui/toolbar/DockPosition.h>
+
 #include <windows.h>
 
 // The style word of a toolbar (WTavikToolBar::GetTBStyle). It is stored in the layout file.
@@ -42,6 +44,24 @@ inline constexpr UINT BARSTATE_LEFT = 0x200;
 inline constexpr UINT BARSTATE_RIGHT = 0x400;
 inline constexpr UINT BARSTATE_FLOATING = 0x800;
 inline constexpr UINT BARSTATE_SIDE_MASK = 0xF00;
+
+/// The bit of the state word that stands for a position.
+constexpr UINT BarStateOfPosition(DockPosition position)
+{
+    switch (position)
+    {
+    case DOCKPOS_TOP:
+        return BARSTATE_TOP;
+    case DOCKPOS_BOTTOM:
+        return BARSTATE_BOTTOM;
+    case DOCKPOS_LEFT:
+        return BARSTATE_LEFT;
+    case DOCKPOS_RIGHT:
+        return BARSTATE_RIGHT;
+    default:
+        return BARSTATE_FLOATING;
+    }
+}
 
 // Button cells.
 
