@@ -18,9 +18,7 @@ void VTBCmdUI::SetRadio(BOOL bOn)
     m_pItem->CheckItem(bOn ? ITEM_CHECKED : ITEM_UNCHECKED);
 }
 
-void VTBCmdUI::SetText(LPCSTR)
-{
-}
+void VTBCmdUI::SetText(LPCSTR) {}
 
 void VTBCmdUI::SetTool(UINT nToolID)
 {

@@ -32,8 +32,8 @@ const char* WTavikToolBarCategory::GetNextCmd(POSITION& pos)
 {
     const INT_PTR nPosition = reinterpret_cast<INT_PTR>(pos);
     const INT_PTR nIndex = nPosition == POSITION_OF_FIRST_BAR ? 0 : nPosition;
-    const bool bFound =
-        pos && WTavikToolBar::GetToolBarNameFromIndex(static_cast<UINT>(nIndex), m_strLastText, GetToolBarParentFrame());
+    const bool bFound = pos && WTavikToolBar::GetToolBarNameFromIndex(static_cast<UINT>(nIndex), m_strLastText,
+                                                                      GetToolBarParentFrame());
     pos = bFound && nIndex + 1 < GetCmdCount() ? reinterpret_cast<POSITION>(nIndex + 1) : nullptr;
     return bFound ? m_strLastText.GetString() : nullptr;
 }

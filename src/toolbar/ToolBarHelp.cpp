@@ -104,7 +104,8 @@ void WTavikToolBar::OnToolTipText(TOOLTIPTEXT& request)
 {
     WTavikToolBarItem* pItem = ItemFromHandle(HIWORD(request.hdr.idFrom));
     const bool bShow = DisplayToolTips() && HasTip(pItem);
-    request.lpszText = ToolBarTips::Shared().Hold(bShow ? ComposeTipText(*pItem, LOWORD(request.hdr.idFrom)) : CString());
+    request.lpszText =
+        ToolBarTips::Shared().Hold(bShow ? ComposeTipText(*pItem, LOWORD(request.hdr.idFrom)) : CString());
     request.hinst = nullptr;
 }
 

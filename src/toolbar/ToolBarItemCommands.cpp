@@ -17,7 +17,8 @@ constexpr int NOT_FOUND = -1;
 
 bool HoldsCommand(WTavikToolBar& bar, UINT nMode, UINT nItemID)
 {
-    return std::ranges::any_of(ItemsOf(bar, nMode), [=](WTavikToolBarItem* pItem) { return pItem->GetID() == nItemID; });
+    return std::ranges::any_of(ItemsOf(bar, nMode),
+                               [=](WTavikToolBarItem* pItem) { return pItem->GetID() == nItemID; });
 }
 
 /// The variant in the array may be the vertical one, whose own command the host never put on the bar.

@@ -6,8 +6,8 @@
 
 #include <tvkctl/drawing/StockObjects.h>
 #include <tvkfwk/gdi/DC.h>
-#include <tvkfwk/gdi/SelectedObject.h>
 #include <tvkfwk/gdi/OffscreenSurface.h>
+#include <tvkfwk/gdi/SelectedObject.h>
 
 namespace
 {

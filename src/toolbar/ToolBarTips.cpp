@@ -120,7 +120,8 @@ bool ToolBarTips::ObtainControl(WTavikToolBar& bar)
 
 void ToolBarTips::Relay(MSG msg)
 {
-    msg.hwnd = reinterpret_cast<HWND>(m_pToolTip->SendMessage(TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&msg.pt)));
+    msg.hwnd =
+        reinterpret_cast<HWND>(m_pToolTip->SendMessage(TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&msg.pt)));
     CPoint pt = msg.pt;
     if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
         ::ScreenToClient(msg.hwnd, &pt);
