@@ -1,0 +1,149 @@
+#include "host/HostTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace
+{
+class BarMouse : public HostTest
+{
+protected:
+    /// Whether a flat button shows its raised frame.
+    static bool IsRaised(UINT nID) { return ScreenPixel(RectOf(nID).TopLeft()) == GetSysColor(COLOR_BTNHIGHLIGHT); }
+
+    testing::AssertionResult TipOf(UINT nID, const std::string& text)
+    {
+        user.MoveTo(ButtonOf(nID)).MoveBy(1, 0);
+        return WaitUntil([&] { return TipText() == text; }, std::chrono::seconds(5)) << ": the tip is " << TipText();
+    }
+};
+} // namespace
+
+TEST_F(BarMouse, AClickPostsItsCommandOnceAndLeavesTheFocusWithTheFrame)
+{
+    Launch();
+    user.Click(ButtonOf(CMD_OPEN));
+
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_OPEN));
+    EXPECT_EQ(GetFocus(), frame->m_hWnd);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    WTavikToolBar::FloatToolBar("Format", {400, 300}, -1);
+    user.Click(ButtonOf(CMD_BOLD));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_OPEN, CMD_BOLD));
+    EXPECT_EQ(GetFocus(), frame->m_hWnd);
+}
+
+TEST_F(BarMouse, APressThatIsNotCompletedOnItsButtonPostsNothing)
+{
+    Launch();
+    frame->disabled = {CMD_SAVE};
+    user.Drag(ButtonOf(CMD_NEW), ButtonOf(CMD_OPEN)).Click(ButtonOf(CMD_SAVE));
+
+    user.Press(ButtonOf(CMD_CUT));
+    ReleaseCapture();
+    user.Release();
+
+    user.Press(ButtonOf(CMD_COPY));
+    frame->SetCapture();
+    ReleaseCapture();
+    user.Release();
+
+    user.Press(ButtonOf(CMD_PASTE));
+    WTavikToolBar::RemoveItemFromToolbar("Standard", CMD_PASTE, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    user.MoveBy(-3, 0).Release();
+    EXPECT_THAT(frame->commands, IsEmpty());
+
+    user.Click(ButtonOf(CMD_NEW));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_NEW));
+}
+
+TEST_F(BarMouse, OnlyTheEnabledButtonUnderTheMouseIsRaised)
+{
+    Launch();
+    frame->disabled = {CMD_SAVE};
+
+    user.MoveTo(ButtonOf(CMD_NEW));
+    EXPECT_TRUE(IsRaised(CMD_NEW));
+    user.MoveTo(ButtonOf(CMD_OPEN));
+    EXPECT_FALSE(IsRaised(CMD_NEW));
+    EXPECT_TRUE(IsRaised(CMD_OPEN));
+    user.MoveTo(ButtonOf(CMD_SAVE));
+    EXPECT_FALSE(IsRaised(CMD_OPEN) || IsRaised(CMD_SAVE));
+
+    user.Click(ButtonOf(CMD_CUT)).MoveBy(1, 1);
+    EXPECT_TRUE(IsRaised(CMD_CUT));
+    user.MoveTo(ButtonOf(CMD_BOLD));
+    EXPECT_TRUE(WaitUntil([] { return !IsRaised(CMD_CUT) && IsRaised(CMD_BOLD); }));
+    user.MoveTo({10, 10});
+    EXPECT_TRUE(WaitUntil([] { return !IsRaised(CMD_BOLD); }));
+}
+
+TEST_F(BarMouse, ASpacerIsPartOfTheBackground)
+{
+    Launch();
+    user.DoubleClick(ButtonOf(TB_SPACER_ID));
+    EXPECT_TRUE(Bar("Standard").IsFloating());
+
+    user.Drag(ButtonOf(TB_SPACER_ID), ClientOnScreen(frame).BottomRight() - CSize(200, 2));
+    EXPECT_EQ(Bar("Standard").GetDockPosition(), DOCKPOS_BOTTOM);
+}
+
+TEST_F(BarMouse, InCustomizeModeAClickSelectsAndEveryItemLooksEnabled)
+{
+    Launch();
+    frame->disabled = {CMD_SAVE};
+    WTavikToolBar::SetCustomizeMode(TRUE);
+    Settle();
+    const Picture plain = Picture::OfScreen(RectOf(CMD_SAVE));
+    EXPECT_TRUE(Item(CMD_SAVE).IsItemEnabled());
+
+    user.Click(ButtonOf(CMD_SAVE));
+    EXPECT_EQ(WTavikToolBar::GetSelectedItem(), &Item(CMD_SAVE));
+    EXPECT_NE(Picture::OfScreen(RectOf(CMD_SAVE)), plain);
+    user.Click(ButtonOf(CMD_BOLD));
+    EXPECT_EQ(Picture::OfScreen(RectOf(CMD_SAVE)), plain);
+    EXPECT_THAT(frame->commands, IsEmpty());
+
+    WTavikToolBar::ResetToolBar("Format");
+    EXPECT_EQ(WTavikToolBar::GetSelectedItem(), nullptr);
+}
+
+TEST_F(BarMouse, TheStatusLineDescribesTheButtonUntilTheMouseLeaves)
+{
+    Launch();
+    user.MoveTo(ButtonOf(CMD_OPEN));
+    EXPECT_TRUE(WaitUntil([&] { return frame->StatusText() == "Opens a document"; }));
+    user.MoveTo(ButtonOf(CMD_CUT));
+    EXPECT_TRUE(WaitUntil([&] { return frame->StatusText() == "Cuts the selection"; }));
+    user.MoveTo(CentreOf(frame));
+    EXPECT_TRUE(WaitUntil([&] { return frame->StatusText() != "Cuts the selection"; }));
+}
+
+TEST_F(BarMouse, ATipNamesAButtonWhoseFaceDoesNot)
+{
+    bars[1].items.push_back(CMD_SEARCH);
+    Launch();
+    EXPECT_TRUE(TipOf(CMD_OPEN, "Open"));
+    EXPECT_TRUE(TipOf(CMD_SAVE, "Save - Write it to disk"));
+    EXPECT_TRUE(TipOf(CMD_SEARCH, "Search"));
+
+    WTavikToolBar::SetSystemStyle(BARSTYLE_FLAT | BARSTYLE_SMALL_BUTTONS | BARSTYLE_TEXT_BESIDE);
+    EXPECT_TRUE(TipOf(CMD_SAVE, "Write it to disk"));
+    user.MoveTo(CentreOf(frame));
+    EXPECT_TRUE(WaitUntil([] { return TipText().empty(); }));
+}
+
+TEST_F(BarMouse, TipsOutliveTheBarAndTheFloatingFrameThatHadThem)
+{
+    Launch();
+    CRect where(400, 300, 400, 300);
+    UINT nPosition = DOCKPOS_FLOATING;
+    ASSERT_TRUE(WTavikToolBar::CreateNewToolBar("Mine", 0, where, nPosition));
+    WTavikToolBar::AddItemToToolBar("Mine", CMD_UNDO, 0, 0);
+    ASSERT_TRUE(TipOf(CMD_UNDO, "Undo"));
+
+    WTavikToolBar::DeleteToolBar("Mine");
+    EXPECT_TRUE(TipOf(CMD_NEW, "New"));
+}
