@@ -43,11 +43,9 @@ bool HasTip(WTavikToolBarItem* pItem)
 }
 } // namespace
 
-INT_PTR WTavikToolBar::OnToolHitTest(CPoint ptClient, TOOLINFO* pInfo) const
+INT_PTR WTavikToolBar::OnToolHitTest(CPoint ptClient, TOOLINFO* pInfo)
 {
-    // Looking an item up may build the bar's items, which changes nothing that shows.
-    auto& bar = const_cast<WTavikToolBar&>(*this);
-    WTavikToolBarItem* pItem = bar.ItemFromPoint(ptClient);
+    WTavikToolBarItem* pItem = ItemFromPoint(ptClient);
     if (!pItem)
         return NO_HIT;
 
@@ -56,7 +54,7 @@ INT_PTR WTavikToolBar::OnToolHitTest(CPoint ptClient, TOOLINFO* pInfo) const
     CPoint ptScreen = ptClient;
     ClientToScreen(&rcScreen);
     ClientToScreen(&ptScreen);
-    const DWORD dwHit = MAKELONG(pItem->OnTBHitTest(ptScreen, &rcScreen), bar.GetItemHandle(pItem));
+    const DWORD dwHit = MAKELONG(pItem->OnTBHitTest(ptScreen, &rcScreen), GetItemHandle(pItem));
     if (pInfo)
     {
         pInfo->hwnd = m_hWnd;
@@ -114,7 +112,7 @@ LRESULT WTavikToolBar::OnNotifyFormat(WPARAM, LPARAM lParam)
     return lParam == NF_REQUERY ? NFR_ANSI : Default();
 }
 
-BOOL WTavikToolBar::SetStatusText(int nHit)
+BOOL WTavikToolBar::SetStatusText(INT_PTR nHit)
 {
     if (nHit == NO_HIT)
         return CControlBar::SetStatusText(NO_HIT);

@@ -588,9 +588,9 @@ public:
     BOOL UpdateMode();
 
     /// The tool ID at a point: the item's handle in the high word and its hit code in the low word; or NO_HIT.
-    INT_PTR OnToolHitTest(CPoint ptClient, TOOLINFO* pInfo) const override;
+    INT_PTR OnToolHitTest(CPoint ptClient, TOOLINFO* pInfo) override;
     void FilterToolTipMessage(MSG* pMsg);
-    BOOL SetStatusText(int nHit) override;
+    BOOL SetStatusText(INT_PTR nHit) override;
     BOOL DisplayToolTips() const;
     BOOL DisplayStatusHelp() const;
     BOOL IsTopFrameActive() const;
