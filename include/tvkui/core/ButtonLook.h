@@ -13,11 +13,21 @@ inline constexpr UINT TBLOOK_HUGE = 0x40;           ///< Small images at double 
 inline constexpr UINT TBLOOK_TEXT_DOWNWARDS = 0x80; ///< On a bar at the right.
 inline constexpr UINT TBLOOK_TEXT_UPWARDS = 0x100;  ///< On a bar at the left.
 
-/// In the state word, beside the bits of `WStateBitmap`: the face carries the flyout mark in its corner.
-inline constexpr UINT TBLOOK_STATE_FLYOUT_MARK = 0x10000;
+// In the state word, beside the FACE_ bits of the control library.
+inline constexpr UINT TBFACE_MENU_BUTTON = 0x2000; ///< It opens something even when disabled, so its mark stays black.
+inline constexpr UINT TBFACE_FLYOUT_MARK = 0x10000;
 
 /// Image indices from this one on name the images of the common strips.
 inline constexpr UINT FIRST_COMMON_IMAGE = 1000;
 
 inline constexpr SIZE SMALL_IMAGE_SIZE{16, 16};
 inline constexpr SIZE LARGE_IMAGE_SIZE{24, 24};
+
+/// By how much a style word enlarges the image.
+constexpr UINT ImageScaleOf(UINT nStyle)
+{
+    return (nStyle & TBLOOK_HUGE) ? 2 : 1;
+}
+
+/// What a line of button text takes beyond the height of its font.
+inline constexpr int BUTTON_TEXT_LEADING = 2;

@@ -7,7 +7,7 @@
 /// Holds the button images of a toolbar manager and draws every button face.
 ///
 /// An index below `FIRST_COMMON_IMAGE` names a row of the application's strips, any other a row of the common strips.
-/// `nState` is the state word of `WStateBitmap`, `nStyle` a set of `TBLOOK_` bits.
+/// `nState` is a set of `FACE_` and `TBFACE_` bits, `nStyle` a set of `TBLOOK_` bits.
 class TVKUI_API WTBBitmapManager : public CObject
 {
     DECLARE_DYNAMIC(WTBBitmapManager)
@@ -41,8 +41,8 @@ public:
     void DrawCustomizedButton(CDC& dc, const CRect& rect, const void* pUserBits, UINT nBytes, UINT nState, UINT nStyle);
     void DrawStackedButton(CDC& dc, const CRect& rect, UINT nIndex, UINT nColumn, UINT nUpperState, UINT nLowerState,
                            BOOL bLarge);
-    /// Draws the frame alone; see `WStateBitmap::DrawButtonFrame` for the flag.
-    void DrawEmptyButton(CDC& dc, CRect& rect, UINT nState, BOOL bFlag);
+    /// Draws the frame alone, unless `bMeasureOnly` is set, and shrinks `rect` to its interior.
+    void DrawEmptyButton(CDC& dc, CRect& rect, UINT nState, BOOL bMeasureOnly);
     /// Draws a text in the middle of the rectangle, turned as the style says.
     void DrawButtonText(CDC& dc, const CString& strText, const CRect& rect, UINT nState, UINT nStyle);
     /// Draws a part of the caption strip.

@@ -19,8 +19,6 @@ public:
 
     /// Draws a triangle of `nSize` rows into the lower right corner.
     static void DrawFlyoutArrow(CDC& dc, const CRect& rect, BOOL bEnabled, int nSize = AUTOMATIC_ARROW);
-    /// Draws the button's frame and the flyout mark inside it, when the state asks for the mark.
-    static void DrawFlyoutMark(CDC& dc, const CRect& button, UINT nState, UINT nStyle);
 };
 
 /// A strip of images of one size: an image to a row, its variants in the columns.
