@@ -150,6 +150,9 @@ void WTavikToolBar::OnCaptureChanged(CWnd* pNewWnd)
 {
     if (pNewWnd)
         return;
+    // An item that gave the capture up itself no longer holds it here: this one has lost it in the middle of a press.
+    if (m_input.pCapture)
+        m_input.pCapture->OnTBCancelMode();
     ReleaseItemCapture();
 
     // The next mouse move finds the item again, if the mouse is still over it.

@@ -63,7 +63,10 @@ public:
     /// The button's own strip for the size in `nLook`. `bFullSize` is FALSE when a small one stands in for a large one.
     HBITMAP GetButtonBitmapHelper(UINT nLook, BOOL& bFullSize);
 
-    void InitItem() override { CalculateItemSizes(); }
+    /// Shows the menu of faces and answers the command chosen, or 0. `nChecked` is the entry of the current face.
+    static UINT TrackFaceMenu(CWnd& owner, CPoint ptScreen, UINT nChecked, BOOL bCanEditImage);
+
+    void InitItem() override { Remeasure(); }
     void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
     BOOL Archive(CArchive& ar, UINT nVersion) override;
     BOOL ItemRequiresSpacing() override { return FALSE; }
@@ -94,6 +97,7 @@ public:
     BOOL OnTBPianoDown(UINT nFlags, CPoint point) override;
     BOOL OnTBPianoUp(UINT nFlags, CPoint point) override;
     void Ok() override;
+    void OnTBKillFocus(CWnd* pNewWnd) override;
     void OnTBKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnTBKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags) override;
 
@@ -124,9 +128,6 @@ protected:
     /// Lets the button come up, and clicks it if it was down.
     void ClickIfPressed();
 
-    /// Shows the menu of faces and answers the command chosen, or 0. `nChecked` is the entry of the current face.
-    static UINT TrackFaceMenu(CWnd& owner, CPoint ptScreen, UINT nChecked, BOOL bCanEditImage);
-
     CString m_strText;
     BOOL m_bTextOnly = FALSE;   ///< The user has chosen the text-only face.
     BOOL m_bImageOnly = FALSE;  ///< The user has chosen the image-only face.
@@ -139,10 +140,16 @@ private:
     CRect GetImageArea(const CRect& rect) const;
     void SetFaceChoice(BOOL bTextOnly, BOOL bImageOnly);
     void OnFaceChanged();
+    void Remeasure();
+    BOOL BarShowsImageAndText() const;
+    UINT GetBarStyle() const;
+    UINT GetStateWord();
+    UINT GetLookWord() const;
     void SetHot(BOOL bHot);
     void CancelPress();
 
     BOOL m_bPressed = FALSE;
+    BOOL m_bSpaceDown = FALSE;
     ItemCheckState m_nCheck = ITEM_UNCHECKED;
     CSize m_sizeLeftText{0, 0}; ///< The rotated text on a bar at the left: its thickness by its length.
     CSize m_sizeRightText{0, 0};

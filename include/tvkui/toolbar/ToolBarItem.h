@@ -43,8 +43,6 @@ public:
     static constexpr int WHOLE_ITEM = -1;
     /// A size that `SetDefaultDimensions` is to leave as it is.
     static constexpr int KEEP_SIZE = -1;
-    /// The notification code of every `WM_COMMAND` that an item posts.
-    static constexpr WORD COMMAND_CODE = 1;
 
     /// The clipboard format of an item being dragged.
     static const CLIPFORMAT cfTavikToolbarButton;
