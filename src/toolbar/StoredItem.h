@@ -4,6 +4,7 @@
 // The records carry no length, so only an item of the right class can find the end of one.
 
 #include <tvkfwk/files/Archive.h>
+#include <tvkfwk/objects/Exception.h>
 #include <tvkui/toolbar/ItemArray.h>
 
 #include <memory>

@@ -229,7 +229,8 @@ void WTavikToolBarButton::DrawFace(CDC& dc, const CRect& rect, UINT nState, UINT
     else if (pUserBits)
         pImages->DrawCustomizedButton(dc, rect, pUserBits, USER_IMAGE_BYTES, nState, nLook);
     else
-        pImages->DrawButton(dc, rect, content.nIndex, content.nColumn, nState | FACE_CENTER, nLook, hOwnStrip, bFullSize);
+        pImages->DrawButton(dc, rect, content.nIndex, content.nColumn, nState | FACE_CENTER, nLook, hOwnStrip,
+                            bFullSize);
 }
 
 CRect WTavikToolBarButton::GetImageArea(const CRect& rect) const

@@ -50,9 +50,7 @@ void PlaceDefaultBar(WBarData& bar, const POINT* pWhere)
 
 } // namespace
 
-WTavikToolBarManager::WTavikToolBarManager() : m_nBorderSize(WTavikToolBar::GetDefaultBorder())
-{
-}
+WTavikToolBarManager::WTavikToolBarManager() : m_nBorderSize(WTavikToolBar::GetDefaultBorder()) {}
 
 WTavikToolBarManager::~WTavikToolBarManager() = default;
 

@@ -59,6 +59,18 @@ void WTavikToolBar::AddToolBarInstanceData(CWnd* pFrame, BarInstanceData* pData)
         FrameRegistry::Shared().Enter(pKey, std::unique_ptr<BarInstanceData>(pData));
 }
 
+BarInstanceData& WTavikToolBar::ObtainToolBarInstanceData(CFrameWnd* pFrame, WTavikToolBarManager& manager)
+{
+    if (!FrameRegistry::Shared().Find(pFrame))
+    {
+        auto pBars = std::make_unique<BarInstanceData>();
+        pBars->m_pOwner = pFrame;
+        pBars->m_pManager = &manager;
+        FrameRegistry::Shared().Enter(pFrame, std::move(pBars));
+    }
+    return *FrameRegistry::Shared().Find(pFrame);
+}
+
 void WTavikToolBar::RegisterBar(WTavikToolBar* pBar)
 {
     if (BarInstanceData* pBars = FrameRegistry::Shared().Find(pBar->m_pTopLevelFrame))

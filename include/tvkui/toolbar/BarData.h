@@ -38,6 +38,9 @@ public:
     /// quietly, with the items read so far, at an item that the item table does not know.
     void Serialize(CArchive& ar) override;
 
+    /// Replaces values that no writer can have stored by harmless ones. A reader calls it on what it has read.
+    void Sanitize();
+
     UINT m_nID;
     CString m_strName;
     DWORD m_dwStyle;
@@ -57,12 +60,15 @@ public:
     int m_nItemIDCount;
     /// Items that have been read already. Empty when there are none.
     WTBIArrayMap m_ItemArrays;
+    /// Reading stopped at an item that the item table does not know: later items, and all behind them, are lost.
+    bool m_bItemsCutShort;
     /// Whose item table makes the items.
     WTavikToolBarManager* m_pManager = nullptr;
 
 private:
-    void Store(CArchive& ar) const;
-    void Load(CArchive& ar);
+    void ExchangeFields(CArchive& ar);
+    void StoreItems(CArchive& ar) const;
+    void LoadItems(CArchive& ar);
 
     /// What `m_pItemIDs` points to after reading.
     std::vector<UINT> m_LoadedItemIDs;

@@ -95,6 +95,9 @@ public:
     /// Enters or replaces a frame's record, which is handed over.
     static void AddToolBarInstanceData(CWnd* pFrame, BarInstanceData* pData);
 
+    /// The frame's record. When it has none, one is entered with this manager and the frame as the owner.
+    static BarInstanceData& ObtainToolBarInstanceData(CFrameWnd* pFrame, WTavikToolBarManager& manager);
+
     static UINT GetNumToolBars(CWnd* pFrame = nullptr);
     static WTavikToolBar* FindToolbar(UINT nID, CWnd* pFrame = nullptr);
     static WTavikToolBar* FindToolbar(const char* pszName, CWnd* pFrame = nullptr);
@@ -731,6 +734,8 @@ private:
     static WTavikToolBar* CreateUserBar(CFrameWnd* pFrame, UINT nID, const char* pszName, CSize cell, BOOL bVisible);
     void ApplyRecord(WBarData& data);
     void SetCaption(const CString& strCaption);
+    void SaveBarState(CArchive& ar);
+    void SaveBarItems(CArchive& ar);
 
     UINT ResolveMode(UINT nMode) const;
     void BuildStoredItems();
