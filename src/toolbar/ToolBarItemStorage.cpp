@@ -8,6 +8,7 @@
 #include <tvkui/core/ConfigKinds.h>
 #include <tvkui/toolbar/ToolBarManager.h>
 
+#include <tvkfwk/frames/FrameWnd.h>
 #include <tvkfwk/scopes/ScopedValue.h>
 
 #include <algorithm>
