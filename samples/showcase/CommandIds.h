@@ -3,6 +3,8 @@
 // The showcase's commands and resources. The framework's standard commands (ID_FILE_NEW...) are used as they are.
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
+#include "toolbars/ToolBarIds.h"
+
 #include <tvkfwk/module/StandardIds.h>
 
 #define IDR_MAINFRAME 128 // The title, the icon and the menu that is shown while no page is open.

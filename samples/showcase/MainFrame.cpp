@@ -1,11 +1,14 @@
 #include "MainFrame.h"
 
+#include "toolbars/ToolBars.h"
+
 namespace
 {
 constexpr CSize kPreferredSize(1180, 800);
 }
 
-BEGIN_MESSAGE_MAP(MainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(MainFrame, WTavikMDIFrameWnd)
+    ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_ENDSESSION()
 END_MESSAGE_MAP()
@@ -18,13 +21,21 @@ BOOL MainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.cy = std::min<int>(kPreferredSize.cy, workArea.Height());
     cs.x = workArea.CenterPoint().x - cs.cx / 2;
     cs.y = workArea.CenterPoint().y - cs.cy / 2;
-    return CMDIFrameWnd::PreCreateWindow(cs);
+    return WTavikMDIFrameWnd::PreCreateWindow(cs);
+}
+
+int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
+{
+    if (WTavikMDIFrameWnd::OnCreate(pCreate) == -1)
+        return -1;
+    m_features.push_back(std::make_unique<ToolBars>(*this));
+    return 0;
 }
 
 BOOL MainFrame::OnCmdMsg(MappedMessage& message)
 {
     const auto handles = [&](const auto& pFeature) { return pFeature->OnCmdMsg(message); };
-    return std::ranges::any_of(m_features, handles) || CMDIFrameWnd::OnCmdMsg(message);
+    return std::ranges::any_of(m_features, handles) || WTavikMDIFrameWnd::OnCmdMsg(message);
 }
 
 void MainFrame::SaveFeatures()
@@ -36,12 +47,12 @@ void MainFrame::SaveFeatures()
 void MainFrame::OnClose()
 {
     SaveFeatures();
-    CMDIFrameWnd::OnClose();
+    WTavikMDIFrameWnd::OnClose();
 }
 
 void MainFrame::OnEndSession(BOOL bEnding)
 {
     if (bEnding)
         SaveFeatures();
-    CMDIFrameWnd::OnEndSession(bEnding);
+    WTavikMDIFrameWnd::OnEndSession(bEnding);
 }

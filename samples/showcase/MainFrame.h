@@ -3,11 +3,11 @@
 #include "Feature.h"
 
 #include <memory>
-#include <tvkfwk/frames/MDIFrameWnd.h>
+#include <tvkui/frames/MDIFrameWnd.h>
 #include <vector>
 
 /// The main window. It sets up the features, passes commands on to them, and has them saved when it closes.
-class MainFrame : public CMDIFrameWnd
+class MainFrame : public WTavikMDIFrameWnd
 {
 public:
     BOOL OnCmdMsg(MappedMessage& message) override;
@@ -16,6 +16,7 @@ private:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void SaveFeatures();
 
+    int OnCreate(LPCREATESTRUCT pCreate);
     void OnClose();
     void OnEndSession(BOOL bEnding);
     DECLARE_MESSAGE_MAP()

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "page/PageView.h"
 #include "page/WelcomePage.h"
+#include "toolbars/Modes.h"
 
 #include <filesystem>
 #include <shlobj.h>
@@ -60,7 +61,7 @@ void ShowcaseApp::StartLibrary()
                .lpszSecondID = "1.0",
                .nMasterMenu = IDR_MASTER_MENU});
 
-    m_pCustomizeMgr = std::make_unique<WCustomizeMgr>();
+    m_pCustomizeMgr = std::make_unique<ShowcaseCustomizeMgr>();
     m_pCustomizeMgr->Initialize(IDR_MASTER_MENU);
 }
 

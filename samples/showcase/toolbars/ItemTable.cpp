@@ -1,0 +1,71 @@
+#include "ItemTable.h"
+
+#include "CommandIds.h"
+#include "images/CommonImages.h"
+#include "images/ShowcaseImages.h"
+
+#include <tvkui/toolbar.h>
+
+namespace
+{
+ItemData Button(UINT nCommand, int nImage)
+{
+    return {nCommand, 0, &WTavikToolBarButton::ConstructItem, nImage};
+}
+
+ItemData g_items[] = {
+    {TB_SPACER_ID, 0, &WTavikToolBarSpacer::ConstructItem},
+
+    Button(ID_FILE_NEW, kImageNew),
+    Button(ID_FILE_CLOSE, kImageClose),
+    Button(ID_APP_EXIT, kImageExit),
+    Button(ID_APP_ABOUT, kImageHelp),
+
+    Button(ID_EDIT_UNDO, kImageUndo),
+    Button(ID_EDIT_REDO, kImageRedo),
+    Button(ID_EDIT_CUT, kImageCut),
+    Button(ID_EDIT_COPY, kImageCopy),
+    Button(ID_EDIT_PASTE, kImagePaste),
+    Button(ID_EDIT_DUPLICATE, kImageDuplicate),
+    Button(ID_EDIT_CLEAR, kImageDelete),
+    Button(ID_EDIT_SELECT_ALL, kImageSelectAll),
+    Button(ID_EDIT_TEXT, kImageProperties),
+
+    Button(ID_VIEW_ZOOM_IN, kImageZoomIn),
+    Button(ID_VIEW_ZOOM_OUT, kImageZoomOut),
+    Button(ID_VIEW_ACTUAL_SIZE, kImageActualSize),
+    Button(ID_VIEW_GRID, kImageGrid),
+    Button(ID_VIEW_SNAP, kImageSnap),
+
+    Button(ID_TOOL_SELECT, kImageSelect),
+    Button(ID_TOOL_BOX, kImageBox),
+    Button(ID_TOOL_ROUNDED_BOX, kImageRoundedBox),
+    Button(ID_TOOL_ELLIPSE, kImageEllipse),
+    Button(ID_TOOL_DIAMOND, kImageDiamond),
+    Button(ID_TOOL_NOTE, kImageNote),
+
+    Button(ID_ALIGN_LEFT, kImageAlignLeft),
+    Button(ID_ALIGN_CENTRE, kImageAlignCentre),
+    Button(ID_ALIGN_RIGHT, kImageAlignRight),
+    Button(ID_ALIGN_TOP, kImageAlignTop),
+    Button(ID_ALIGN_MIDDLE, kImageAlignMiddle),
+    Button(ID_ALIGN_BOTTOM, kImageAlignBottom),
+    Button(ID_ARRANGE_TO_FRONT, kImageToFront),
+    Button(ID_ARRANGE_TO_BACK, kImageToBack),
+
+    Button(ID_TEXT_BOLD, kImageBold),
+    Button(ID_TEXT_ITALIC, kImageItalic),
+    Button(ID_TEXT_UNDERLINE, kImageUnderline),
+    Button(ID_TEXT_LEFT, kImageTextLeft),
+    Button(ID_TEXT_CENTRE, kImageTextCentre),
+    Button(ID_TEXT_RIGHT, kImageTextRight),
+
+    Button(ID_WINDOW_CASCADE, kImageCascade),
+    Button(ID_WINDOW_TILE_HORZ, kImageTile),
+};
+} // namespace
+
+std::span<ItemData> ItemTable()
+{
+    return g_items;
+}
