@@ -1,7 +1,7 @@
 // The least that a host needs: a note pad with two toolbars that the user can move, and finds again the next time.
 
-#include "MinimalIds.h"
 #include "images/CommonImages.h"
+#include "MinimalIds.h"
 
 #include <shlobj.h>
 #include <tvkfwk/framework.h>

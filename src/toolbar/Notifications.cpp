@@ -1,7 +1,5 @@
 #include <tvkui/toolbar/Notifications.h>
 
-#include <tvkui/toolbar/ToolBarItem.h>
-
 #include <tvkfwk/windows/Wnd.h>
 
 LRESULT NotifyOwner(const CWnd& sender, OwnerNotification code, void* pRecord)
@@ -12,5 +10,6 @@ LRESULT NotifyOwner(const CWnd& sender, OwnerNotification code, void* pRecord)
 
 void PostToolBarCommand(CWnd& target, UINT nCommand)
 {
-    target.PostMessage(WM_COMMAND, MAKEWPARAM(nCommand, WTavikToolBarItem::COMMAND_CODE));
+    constexpr WORD ITEM_COMMAND_CODE = 1;
+    target.PostMessage(WM_COMMAND, MAKEWPARAM(nCommand, ITEM_COMMAND_CODE));
 }

@@ -142,20 +142,15 @@ BOOL WTavikToolBar::DeleteBar()
         return FALSE;
 
     RemoveBar(this);
-    CFrameWnd* pFloatingFrame = CControlBar::IsFloating() ? GetDockingFrame() : nullptr;
-    CFrameWnd* pFrame = m_pTopLevelFrame;
-    if (pFloatingFrame)
-        pFloatingFrame->DestroyWindow();
+    if (CControlBar::IsFloating())
+        GetDockingFrame()->DestroyWindow();
     delete this;
-    if (pFrame && !pFloatingFrame)
-        pFrame->DelayRecalcLayout();
     return TRUE;
 }
 
 void WTavikToolBar::OnDestroy()
 {
     ToolBarTips::Shared().Forget(*this);
-    m_itemBlock.reset();
     m_bDestroying = TRUE;
     DeleteItems(TRUE);
     CControlBar::OnDestroy();

@@ -131,7 +131,6 @@ BOOL WTavikToolBar::SetStatusText(INT_PTR nHit)
             pOwner->SetMessageText(strHelp);
     }
     HoldStatusText();
-    ResetTimer(ID_TIMER_CHECK, CHECK_INTERVAL_MS);
     return TRUE;
 }
 

@@ -84,8 +84,7 @@ void WTavikToolBar::ForgetItem(const WTavikToolBarItem* pItem)
     if (m_input.pCapture == pItem)
     {
         m_input.pCapture = nullptr;
-        if (::GetCapture() == m_hWnd)
-            ::ReleaseCapture();
+        ReleaseItemCapture();
     }
 }
 

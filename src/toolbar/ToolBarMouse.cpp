@@ -73,8 +73,9 @@ void WTavikToolBar::OnLButtonDblClk(UINT nFlags, CPoint pt)
     WTavikToolBarItem* pItem = MouseTarget(pt);
     if (IsBackground(pItem))
         RestorePreviousDockState();
-    else if (pItem->IsItemEnabled())
-        pItem->OnTBLButtonDblClk(nFlags, pt);
+    // To an item that has no use for double clicks, the second of two quick presses is a press like the first.
+    else if (pItem->IsItemEnabled() && !pItem->OnTBLButtonDblClk(nFlags, pt))
+        SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(pt.x, pt.y));
 }
 
 void WTavikToolBar::OnRButtonDown(UINT nFlags, CPoint pt)
@@ -148,7 +149,7 @@ void WTavikToolBar::OnCancelMode()
 
 void WTavikToolBar::OnCaptureChanged(CWnd* pNewWnd)
 {
-    if (pNewWnd)
+    if (pNewWnd == this || (pNewWnd && !m_input.bItemHoldsMouse))
         return;
     // An item that gave the capture up itself no longer holds it here: this one has lost it in the middle of a press.
     if (m_input.pCapture)
@@ -157,7 +158,7 @@ void WTavikToolBar::OnCaptureChanged(CWnd* pNewWnd)
 
     // The next mouse move finds the item again, if the mouse is still over it.
     TrackItem(nullptr);
-    if (::GetFocus() == m_hWnd)
+    if (!pNewWnd && ::GetFocus() == m_hWnd)
         ::SetFocus(AfxGetMainWnd()->GetSafeHwnd());
 }
 
@@ -165,10 +166,12 @@ void WTavikToolBar::SetItemCapture(WTavikToolBarNonWindowItem* pItem)
 {
     SetCapture();
     m_input.pCapture = pItem;
+    m_input.bItemHoldsMouse = TRUE;
 }
 
 void WTavikToolBar::ReleaseItemCapture()
 {
+    m_input.bItemHoldsMouse = FALSE;
     // Releasing the mouse comes back here through WM_CAPTURECHANGED.
     if (WTavikToolBarItem* pItem = std::exchange(m_input.pCapture, nullptr))
         pItem->OnReleaseCapture();

@@ -29,8 +29,8 @@ TEST_F(BarMouse, AClickPostsItsCommandOnceAndLeavesTheFocusWithTheFrame)
     EXPECT_EQ(GetCapture(), nullptr);
 
     WTavikToolBar::FloatToolBar("Format", {400, 300}, -1);
-    user.Click(ButtonOf(CMD_BOLD));
-    EXPECT_THAT(frame->commands, ElementsAre(CMD_OPEN, CMD_BOLD));
+    user.DoubleClick(ButtonOf(CMD_BOLD));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_OPEN, CMD_BOLD, CMD_BOLD));
     EXPECT_EQ(GetFocus(), frame->m_hWnd);
 }
 

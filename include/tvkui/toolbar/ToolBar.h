@@ -681,6 +681,7 @@ protected:
         WTavikToolBarNonWindowItem* pCapture = nullptr;
         WTavikToolBarItem* pMenuCapture = nullptr;
         WTavikToolBarItem* pTracked = nullptr;
+        BOOL bItemHoldsMouse = FALSE; ///< `pCapture` came with the window's capture.
         BOOL bMouseInside = FALSE;
         BOOL bPiano = FALSE;
     };

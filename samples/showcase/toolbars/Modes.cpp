@@ -1,7 +1,7 @@
 #include "Modes.h"
 
-#include "ToolBarIds.h"
 #include "page/PageDocument.h"
+#include "ToolBarIds.h"
 
 ShowcaseCustomizeMgr::ShowcaseCustomizeMgr()
 {

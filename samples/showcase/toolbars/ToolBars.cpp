@@ -86,8 +86,8 @@ ToolBars::ToolBars(WTavikMDIFrameWnd& frame) : m_frame(frame)
                                      IDB_BUTTONS_LARGE, IDB_BUTTONS_SMALL);
     for (const DefaultBar& bar : kDefaultBars)
     {
-        WTavikToolBar::AddDefaultTavikToolBar(bar.pszName, bar.nID, bar.items.data(), static_cast<int>(bar.items.size()),
-                                              bar.nFlags, &bar.position);
+        WTavikToolBar::AddDefaultTavikToolBar(bar.pszName, bar.nID, bar.items.data(),
+                                              static_cast<int>(bar.items.size()), bar.nFlags, &bar.position);
     }
     frame.EnableDocking(CBRS_ALIGN_ANY);
     WTavikToolBar::LoadTavikToolBars(&frame);
