@@ -3,6 +3,7 @@
 // Toolbars: the bar, its manager, the item base classes and the notifications to the host.
 
 #include <tvkui/toolbar/BarData.h>
+#include <tvkui/toolbar/DockRequests.h>
 #include <tvkui/toolbar/ItemData.h>
 #include <tvkui/toolbar/Notifications.h>
 #include <tvkui/toolbar/ResourceIds.h>

@@ -3,7 +3,8 @@
 #include <tvkui/toolbar/ToolBar.h>
 
 #include "toolbar/BarWalks.h"
-#include "toolbar/DockRequests.h"
+
+#include <tvkui/toolbar/DockRequests.h>
 
 #include <tvkfwk/frames/FrameWnd.h>
 

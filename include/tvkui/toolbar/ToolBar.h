@@ -624,6 +624,10 @@ protected:
     void AdjustDragRect(CRect& rect, UINT nDockBarID);
     void SetDragSizes();
 
+    /// Ask the frame to dock or float the bar, with the sound and the tidying up that the user's gesture gets.
+    void DockForUser(DockPosition side, const RECT* pScreenRect);
+    void FloatForUser(CPoint ptScreen);
+
     /// Acts on Tab, Return or Escape.
     void ProcessItemKeyDown(MSG* pMsg);
 

@@ -76,7 +76,7 @@ public:
     // Control bars.
 
     /// Creates the dock bars of the sides (CBRS_ALIGN_*) that have none yet. Throws CResourceException.
-    void EnableDocking(DWORD dwDockStyle);
+    virtual void EnableDocking(DWORD dwDockStyle);
     /// Docks a bar, at a screen rectangle when one is given. ID 0 is the first side that the bar accepts.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT pRect = nullptr);
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
