@@ -3,7 +3,7 @@
 #include "Feature.h"
 
 #include <memory>
-#include <tvkui/frames/MDIFrameWnd.h>
+#include <tvkui/frames/MainFrames.h>
 #include <vector>
 
 /// The main window. It sets up the features, passes commands on to them, and has them saved when it closes.

@@ -1,5 +1,6 @@
 #include "frames/ToolBarHosting.h"
 
+#include <tvkui/core/MenuTipPlugin.h>
 #include <tvkui/frames/MiniFrameWnd.h>
 #include <tvkui/toolbar/ToolBar.h>
 
@@ -23,6 +24,7 @@ void PrepareForPlace(WTavikToolBar& bar, UINT nDockBarID)
 void AddFramePlugIns(WWndPlugInClient& frame)
 {
     frame.AddPlugIn<WPopupOwnerFramePlugIn>();
+    frame.AddPlugIn<WMenuTipWithSCKeysPlugin>();
 }
 
 WTavikMiniFrameWnd& CreateToolBarFrame(CFrameWnd& owner, CControlBar* pBar)

@@ -2,7 +2,7 @@
 
 #include "Feature.h"
 
-#include <tvkui/frames/MDIFrameWnd.h>
+#include <tvkui/frames/MainFrames.h>
 
 /// The toolbars: their factory layout, and the commands that choose the look of their buttons.
 class ToolBars : public Feature

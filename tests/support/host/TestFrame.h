@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tvkui/frames/SDIFrameWnd.h>
+#include <tvkui/frames/MainFrames.h>
 #include <tvkui/toolbar/Notifications.h>
 
 #include <functional>
