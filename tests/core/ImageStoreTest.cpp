@@ -77,13 +77,13 @@ TEST_F(ImageStore, TheFlyoutMarkGoesByTheImageBesideATextAndElseByTheButton)
     const std::pair<UINT, int> rowsOfStyle[] = {{TBLOOK_TEXT_BELOW | TBLOOK_SMALL, 4},
                                                 {TBLOOK_TEXT_BELOW | TBLOOK_LARGE, 7},
                                                 {TBLOOK_TEXT_BESIDE, 9},
-                                                {TBLOOK_SMALL, 10}};
+                                                {TBLOOK_SMALL, 9}};
     for (const auto& [nStyle, nRows] : rowsOfStyle)
     {
         const Picture mark = Image(0, nStyle, TRUE, TBFACE_FLYOUT_MARK | FACE_FLAT);
-        EXPECT_EQ(Bounds(mark), CRect(38 - nRows, 37 - nRows, 38, 37)) << nStyle;
+        EXPECT_EQ(Bounds(mark), CRect(37 - nRows, 36 - nRows, 37, 36)) << nStyle;
         EXPECT_EQ(mark.Count(GetSysColor(COLOR_BTNTEXT)), nRows * (nRows + 1) / 2) << nStyle;
-        EXPECT_EQ(mark.At({37, 37 - nRows}), GetSysColor(COLOR_BTNTEXT)) << nStyle;
+        EXPECT_EQ(mark.At({36, 36 - nRows}), GetSysColor(COLOR_BTNTEXT)) << nStyle;
     }
 
     constexpr UINT DISABLED = TBFACE_FLYOUT_MARK | FACE_DISABLED;

@@ -45,7 +45,7 @@ void WTBStateBitmap::Draw(CDC& dc, const CRect& destination, const CRect& source
     if (!(nState & TBFACE_FLYOUT_MARK))
         return;
 
-    CRect interior = GetButtonInterior(destination, nState);
+    CRect interior = GetButtonInterior(destination);
     if (nState & FACE_CHECKED)
         interior.OffsetRect(1, 1);
     const bool bEnabled = (nState & TBFACE_MENU_BUTTON) || !(nState & FACE_DISABLED);
