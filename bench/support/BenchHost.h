@@ -4,7 +4,7 @@
 
 #include <tvkfwk/gdi/DC.h>
 #include <tvkui/core/CustomizeMgr.h>
-#include <tvkui/frames/SDIFrameWnd.h>
+#include <tvkui/frames/MainFrames.h>
 #include <tvkui/toolbar/ItemData.h>
 
 #include <filesystem>
