@@ -11,6 +11,7 @@
 #include <tvkui/core/UiData.h>
 #include <tvkui/toolbar/ToolBarManager.h>
 
+#include <tvkfwk/files/Archive.h>
 #include <tvkfwk/frames/FrameWnd.h>
 #include <tvkfwk/objects/Exception.h>
 #include <tvkfwk/scopes/ScopedValue.h>
