@@ -30,7 +30,8 @@ HACCEL MakeAccelerators(int nEntries)
 {
     std::vector<ACCEL> entries;
     for (int i = 0; i < nEntries; ++i)
-        entries.push_back({FVIRTKEY | FCONTROL, static_cast<WORD>(FIRST_CHARACTER + i), static_cast<WORD>(CMD_FIRST + i)});
+        entries.push_back(
+            {FVIRTKEY | FCONTROL, static_cast<WORD>(FIRST_CHARACTER + i), static_cast<WORD>(CMD_FIRST + i)});
     return ::CreateAcceleratorTable(entries.data(), nEntries);
 }
 } // namespace

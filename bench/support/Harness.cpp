@@ -71,8 +71,8 @@ void Report::Compare(std::string_view name, double dLimit, const Round& library,
     const double dRatio = Median(ours) / Median(theirs);
     const bool bWithin = dRatio <= dLimit;
     m_bPassed &= bWithin;
-    std::printf("%-64s %10.4f %10.4f %7.2f %6.1f  %s\n", std::string(name).c_str(), Median(ours), Median(theirs), dRatio,
-                dLimit, bWithin ? "ok" : "OVER");
+    std::printf("%-64s %10.4f %10.4f %7.2f %6.1f  %s\n", std::string(name).c_str(), Median(ours), Median(theirs),
+                dRatio, dLimit, bWithin ? "ok" : "OVER");
     std::fflush(stdout);
 }
 

@@ -46,7 +46,7 @@ struct Benchmark
     void (*pfnRun)(Report&);
 };
 
-#define BENCHMARK(area, name) \
-    static void Measure##name(Report& report); \
-    static const Benchmark benchmark##name(#area, &Measure##name); \
+#define BENCHMARK(area, name)                                                                                          \
+    static void Measure##name(Report& report);                                                                         \
+    static const Benchmark benchmark##name(#area, &Measure##name);                                                     \
     static void Measure##name(Report& report)

@@ -18,7 +18,7 @@ constexpr int LEAST_VISIBLE_LENGTH = 20;
 /// A stored coordinate comes from a file, and a window can be no further out than this.
 int Bounded(int nCoordinate)
 {
-    return std::clamp(nCoordinate, -CControlBar::STRETCHED_LENGTH, CControlBar::STRETCHED_LENGTH);
+    return std::clamp(nCoordinate, -CControlBar::STRETCHED_LENGTH, int{CControlBar::STRETCHED_LENGTH});
 }
 
 } // namespace

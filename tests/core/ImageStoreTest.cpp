@@ -134,7 +134,9 @@ TEST_F(ImageStore, AStripImageBecomesAUserImageOfTheSameShape)
     EXPECT_EQ(Bounds(UserImageOf(image)), Bounds(Image(kImageSave)));
     EXPECT_EQ(WTBBitmapManager::GetPalette(0, image.data()), USER_COLOR_FACE);
 
-    const auto nearest = [&](COLORREF color) { return WTBBitmapManager::GetNearestColorIndex(color, store.GetColorTable()); };
+    const auto nearest = [&](COLORREF color) {
+        return WTBBitmapManager::GetNearestColorIndex(color, store.GetColorTable());
+    };
     EXPECT_EQ(nearest(GetSysColor(COLOR_BTNTEXT)), USER_COLOR_TEXT);
     EXPECT_EQ(nearest(RGB(230, 20, 10)), 3);
     EXPECT_EQ(nearest(RGB(0, 10, 110)), 10);

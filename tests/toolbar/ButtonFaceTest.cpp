@@ -59,7 +59,8 @@ TEST_F(ButtonFace, ImageAndTextAreBothWholeInEveryFaceSizeAndDirection)
 
         for (const UINT nSize : {BARSTYLE_SMALL_BUTTONS, BARSTYLE_LARGE_BUTTONS, BARSTYLE_HUGE_BUTTONS})
         {
-            for (const UINT nMode : {BARSTYLE_IMAGE_ONLY, BARSTYLE_TEXT_ONLY, BARSTYLE_TEXT_BESIDE, BARSTYLE_TEXT_BELOW})
+            for (const UINT nMode :
+                 {BARSTYLE_IMAGE_ONLY, BARSTYLE_TEXT_ONLY, BARSTYLE_TEXT_BESIDE, BARSTYLE_TEXT_BELOW})
             {
                 SCOPED_TRACE(testing::Message() << "side " << side << std::hex << ", style " << (nSize | nMode));
                 SetLook(nMode, nSize);

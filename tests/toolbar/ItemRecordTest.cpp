@@ -104,7 +104,8 @@ TEST_F(BarRecord, ItsOwnFormCarriesEveryFieldAndNeverTouchesTheHostsList)
 {
     Launch();
     const Bytes fields = Words({9}).Text("Status").Append(Words({0x20, 1, 16, 32, 70, 3, 59422, 1, 2, 3, 4, 5, 6}));
-    const Bytes whole = Bytes(fields).Append(Words({3, 11, 0, 12, 1, 4})).Append(ListBytes({CMD_SEARCH, 0, {CMD_NEW, "A"}}, 7));
+    const Bytes whole =
+        Bytes(fields).Append(Words({3, 11, 0, 12, 1, 4})).Append(ListBytes({CMD_SEARCH, 0, {CMD_NEW, "A"}}, 7));
 
     UINT hostsList[] = {99};
     WBarData bar;

@@ -70,14 +70,16 @@ TEST_F(OldLayout, EveryVersionIsReadAndSavedAgainAsTheCurrentOne)
     for (int nVersion = 0; nVersion <= 7; ++nVersion)
     {
         SCOPED_TRACE(nVersion);
-        LaunchOn(StoredLayout{
-            nVersion,
-            {{.items = {{CMD_SAVE, "Keep"}, GAP, GAP, CMD_SEARCH, CMD_NEW}, .nPosition = DOCKPOS_BOTTOM},
-             {BAR_FORMAT, "Format", {CMD_UNDO}, BARSTYLE_SYSTEM_DEFINED | BARSTYLE_READ_ONLY, FALSE},
-             {.nID = BAR_FIRST_FREE, .nStyle = INSPECTOR, .modes = {{MODE_TEXT, {CMD_CUT}}, {MODE_DRAWING, {CMD_COPY}}}},
-             {BAR_FIRST_FREE + 1, "Dropped by the host", {CMD_UNDO}},
-             {7, "Mine", {CMD_UNDO}, BARSTYLE_PIANO, TRUE, DOCKPOS_FLOATING}},
-            7});
+        LaunchOn(
+            StoredLayout{nVersion,
+                         {{.items = {{CMD_SAVE, "Keep"}, GAP, GAP, CMD_SEARCH, CMD_NEW}, .nPosition = DOCKPOS_BOTTOM},
+                          {BAR_FORMAT, "Format", {CMD_UNDO}, BARSTYLE_SYSTEM_DEFINED | BARSTYLE_READ_ONLY, FALSE},
+                          {.nID = BAR_FIRST_FREE,
+                           .nStyle = INSPECTOR,
+                           .modes = {{MODE_TEXT, {CMD_CUT}}, {MODE_DRAWING, {CMD_COPY}}}},
+                          {BAR_FIRST_FREE + 1, "Dropped by the host", {CMD_UNDO}},
+                          {7, "Mine", {CMD_UNDO}, BARSTYLE_PIANO, TRUE, DOCKPOS_FLOATING}},
+                         7});
 
         for (const bool bRestarted : {false, true})
         {
@@ -102,7 +104,8 @@ TEST_F(OldLayout, EveryVersionIsReadAndSavedAgainAsTheCurrentOne)
 TEST_F(OldLayout, VersionZeroNamesTheButtonSizeByAnIndex)
 {
     Launch();
-    for (const auto& [stored, expected] : {std::pair<CSize, CSize>{{32, 30}, {32, 30}}, {{40, 38}, {40, 38}}, {{48, 0}, {24, 22}}})
+    for (const auto& [stored, expected] :
+         {std::pair<CSize, CSize>{{32, 30}, {32, 30}}, {{40, 38}, {40, 38}}, {{48, 0}, {24, 22}}})
     {
         folder.Write(LAYOUT_FILE, StoredLayout{0, {{.button = stored}}}.Write());
         CArchive* pFile = WTavikToolBar::StartBarStorage(TRUE, frame, nullptr);
@@ -116,8 +119,11 @@ TEST_F(OldLayout, VersionZeroNamesTheButtonSizeByAnIndex)
 
 TEST_F(OldLayout, CommandsAreUpgradedWithoutLosingThePlaceInTheFile)
 {
-    const StoredList items{
-        {CMD_RENUMBERED, "Mine"}, {CMD_PASTE, "Gone"}, {CMD_ONCE_A_BUTTON, "Old"}, {CMD_GONE_REPLACED, "Gone"}, CMD_SAVE};
+    const StoredList items{{CMD_RENUMBERED, "Mine"},
+                           {CMD_PASTE, "Gone"},
+                           {CMD_ONCE_A_BUTTON, "Old"},
+                           {CMD_GONE_REPLACED, "Gone"},
+                           CMD_SAVE};
     LaunchOn(StoredLayout{6, {{.items = items}}});
     EXPECT_THAT(ItemsOf("Standard"), ElementsAre(CMD_PRINT, CMD_SEARCH, CMD_SAVE));
     EXPECT_EQ(Button(CMD_PRINT).GetButtonText(), "Mine");
@@ -143,15 +149,26 @@ TEST_F(LayoutMerge, TheUsersChangesToTheOldDefaultAreMadeToTheNew)
         std::vector<UINT> newDefault;
         std::vector<UINT> merged;
     } cases[] = {
-        {"the new version adds, drops and reorders", untouched, {CMD_CUT, CMD_SAVE, CMD_NEW}, {CMD_CUT, CMD_SAVE, CMD_NEW}},
-        {"the user's additions go to the end", {CMD_UNDO, CMD_NEW, CMD_RENUMBERED}, {CMD_NEW, CMD_SAVE},
+        {"the new version adds, drops and reorders",
+         untouched,
+         {CMD_CUT, CMD_SAVE, CMD_NEW},
+         {CMD_CUT, CMD_SAVE, CMD_NEW}},
+        {"the user's additions go to the end",
+         {CMD_UNDO, CMD_NEW, CMD_RENUMBERED},
+         {CMD_NEW, CMD_SAVE},
          {CMD_NEW, CMD_SAVE, CMD_UNDO, CMD_PRINT}},
         {"both add the same", {CMD_NEW, CMD_SAVE}, {CMD_SAVE, CMD_NEW}, {CMD_SAVE, CMD_NEW}},
-        {"a removal takes every copy and its spacers", {CMD_NEW, CMD_CUT},
-         {CMD_OPEN, GAP, CMD_NEW, GAP, CMD_OPEN, GAP, CMD_CUT, GAP, CMD_COPY}, {CMD_NEW, GAP, CMD_CUT}},
-        {"an addition that wants a spacer gets one", {CMD_NEW, CMD_FIRST_FREE + 9}, {CMD_NEW},
+        {"a removal takes every copy and its spacers",
+         {CMD_NEW, CMD_CUT},
+         {CMD_OPEN, GAP, CMD_NEW, GAP, CMD_OPEN, GAP, CMD_CUT, GAP, CMD_COPY},
+         {CMD_NEW, GAP, CMD_CUT}},
+        {"an addition that wants a spacer gets one",
+         {CMD_NEW, CMD_FIRST_FREE + 9},
+         {CMD_NEW},
          {CMD_NEW, GAP, CMD_FIRST_FREE + 9}},
-        {"what could not be read was not removed", {CMD_UNDO, CMD_UNKNOWN, CMD_NEW}, {CMD_NEW, CMD_OPEN},
+        {"what could not be read was not removed",
+         {CMD_UNDO, CMD_UNKNOWN, CMD_NEW},
+         {CMD_NEW, CMD_OPEN},
          {CMD_NEW, CMD_OPEN, CMD_UNDO}},
     };
 

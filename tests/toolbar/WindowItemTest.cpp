@@ -98,8 +98,10 @@ TEST_F(WindowItem, TheCustomizeTextLosesItsMnemonic)
         bool bFarEast;
         const char* pszText;
         const char* pszShown;
-    } cases[] = {
-        {true, "Open(&O)...", "Open..."}, {false, "Open(&O)...", "Open(O)..."}, {false, "R&&D&", "R&D"}, {true, "A(", "A("}};
+    } cases[] = {{true, "Open(&O)...", "Open..."},
+                 {false, "Open(&O)...", "Open(O)..."},
+                 {false, "R&&D&", "R&D"},
+                 {true, "A(", "A("}};
     for (const auto& [bFarEast, pszText, pszShown] : cases)
     {
         OverrideEnvironmentTest(WEnvironmentTest::FarEast, bFarEast);
