@@ -39,13 +39,13 @@ void WButtonsBitmap::PaintGlyphs()
     m_crText = GetSysColor(COLOR_BTNTEXT);
     m_crFace = GetSysColor(COLOR_BTNFACE);
 
-    Picture strip(CSize(LeftGlyph.right, std::size(Glyphs)), PixelOf(m_crFace));
+    Picture strip(CSize(GLYPH_LEFT.right, std::size(Glyphs)), PixelOf(m_crFace));
     for (int y = 0; y < strip.size.cy; ++y)
     {
         for (size_t x = 0; x < Glyphs[y].size(); ++x)
         {
             if (Glyphs[y][x] == '#')
-                strip.Row(y)[CloseGlyph.left + x] = PixelOf(m_crText);
+                strip.Row(y)[GLYPH_CLOSE.left + x] = PixelOf(m_crText);
         }
     }
     SetImage(PixelFormatOf(strip.size), strip.pixels.data());

@@ -58,16 +58,17 @@ private:
     std::unique_ptr<StateImages> m_pImages;
 };
 
+/// Where the glyphs lie in a WButtonsBitmap.
+inline constexpr CRect GLYPH_CLOSE(110, 0, 119, 8);
+inline constexpr CRect GLYPH_UP(122, 0, 128, 8);
+inline constexpr CRect GLYPH_DOWN(130, 0, 136, 8);
+inline constexpr CRect GLYPH_RIGHT(138, 0, 146, 8);
+inline constexpr CRect GLYPH_LEFT(148, 0, 156, 8);
+
 /// The control library's own strip of small glyphs, in the button text colour.
 class TVKCTL_API WButtonsBitmap : public WStateBitmap
 {
 public:
-    static constexpr RECT CloseGlyph = {110, 0, 119, 8};
-    static constexpr RECT UpGlyph = {122, 0, 128, 8};
-    static constexpr RECT DownGlyph = {130, 0, 136, 8};
-    static constexpr RECT RightGlyph = {138, 0, 146, 8};
-    static constexpr RECT LeftGlyph = {148, 0, 156, 8};
-
     WButtonsBitmap();
 
     void Draw(CDC& dc, const CRect& destination, const CRect& source, UINT nState, UINT nScaleX = 1,
