@@ -1,6 +1,7 @@
 #include "User.h"
 
 #include "MessageLoop.h"
+#include "Picture.h"
 
 #include <ranges>
 
@@ -77,6 +78,16 @@ void ResetInputDevices()
             SendKey(nLock, false);
         }
     }
+}
+
+/// The X server reports each move back, also to the desktop's process, which makes input of it. Reading the screen waits
+/// for the server, and sending to the desktop for that process, so that no old position turns up after a newer one.
+void AwaitDisplay()
+{
+    ScreenPixel({0, 0});
+    // The desktop may answer the first before it has looked at the server's reports.
+    SendMessage(GetDesktopWindow(), WM_NULL, 0, 0);
+    SendMessage(GetDesktopWindow(), WM_NULL, 0, 0);
 }
 
 CPoint PointerPosition()
@@ -227,10 +238,20 @@ void User::JumpTo(CPoint target)
     for (int nAttempt = 0; nAttempt < kAttempts; ++nAttempt)
     {
         SendPosition(m_position);
+        AwaitDisplay();
         Settle();
         if (PointerPosition() == m_position)
             break;
     }
+    HoldKeysAgain();
+}
+
+/// The X server, which has not seen the keys go down, reports the modifiers as up whenever the pointer is moved.
+void User::HoldKeysAgain()
+{
+    for (const UINT nVirtualKey : m_keysDown)
+        if (GetKeyState(static_cast<int>(nVirtualKey)) >= 0)
+            Hold(nVirtualKey);
 }
 
 void User::SendButton(MouseButton button, bool bDown, DWORD dwTime)

@@ -51,6 +51,7 @@ public:
 
 private:
     void JumpTo(CPoint target);
+    void HoldKeysAgain();
     void SendButton(MouseButton button, bool bDown, DWORD dwTime = 0);
     void WaitOutDoubleClick() const;
 
