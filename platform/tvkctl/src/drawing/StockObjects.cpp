@@ -25,6 +25,14 @@ RGBQUAD SysColorQuad(int nColor)
     return {GetBValue(color), GetGValue(color), GetRValue(color), 0};
 }
 
+/// Beside a nearly white face the highlight colour would not be seen.
+int ChequerContrastColor()
+{
+    constexpr int SmallestVisibleStep = 24;
+    const int nStep = GetGValue(GetSysColor(COLOR_BTNHIGHLIGHT)) - GetGValue(GetSysColor(COLOR_BTNFACE));
+    return nStep >= SmallestVisibleStep ? COLOR_BTNHIGHLIGHT : COLOR_3DLIGHT;
+}
+
 HBRUSH CreateChequerBrush()
 {
     constexpr int Side = 8;
@@ -36,7 +44,7 @@ HBRUSH CreateChequerBrush()
         RGBQUAD colors[2];
         DWORD rows[Side];
     } pattern = {{sizeof(BITMAPINFOHEADER), Side, Side, 1, 1, BI_RGB},
-                 {SysColorQuad(COLOR_BTNFACE), SysColorQuad(COLOR_BTNHIGHLIGHT)},
+                 {SysColorQuad(COLOR_BTNFACE), SysColorQuad(ChequerContrastColor())},
                  {Even, Odd, Even, Odd, Even, Odd, Even, Odd}};
     return CreateDIBPatternBrushPt(&pattern, DIB_RGB_COLORS);
 }
