@@ -80,8 +80,9 @@ void ResetInputDevices()
     }
 }
 
-/// The X server reports each move back, also to the desktop's process, which makes input of it. Reading the screen waits
-/// for the server, and sending to the desktop for that process, so that no old position turns up after a newer one.
+/// The X server reports each move back, also to the desktop's process, which makes input of it. Reading the screen
+/// waits for the server, and sending to the desktop for that process, so that no old position turns up after a newer
+/// one.
 void AwaitDisplay()
 {
     ScreenPixel({0, 0});
