@@ -41,7 +41,7 @@ template <class TFrame>
 LRESULT WInPlaceFrame<TFrame>::OnNotifyApp(WPARAM nCode, LPARAM record)
 {
     if (nCode == TAVIKN_GET_CONTAINER_FRAME)
-        return reinterpret_cast<LRESULT>(this->GetMainFrame()->GetSafeHwnd());
+        return reinterpret_cast<LRESULT>(HandleOf(this->GetMainFrame()));
     return Base::OnNotifyApp(nCode, record);
 }
 

@@ -155,7 +155,7 @@ void WTavikToolBar::CancelItems()
 
 void WTavikToolBar::ProcessItemKeyDown(MSG* pMsg)
 {
-    const HWND hFrame = m_pTopLevelFrame->GetSafeHwnd();
+    const HWND hFrame = HandleOf(m_pTopLevelFrame);
     const BOOL bForward = !IsKeyDown(VK_SHIFT);
     switch (pMsg->wParam)
     {

@@ -29,7 +29,7 @@ bool IsBackground(WTavikToolBarItem* pItem)
 /// A window item learns from its own control that the mouse has left it.
 bool IsOtherControl(WTavikToolBarItem& item, HWND hLeft)
 {
-    return item.IsWindow() && static_cast<WTavikToolBarWindowItem&>(item).GetWindowPointer()->GetSafeHwnd() != hLeft;
+    return item.IsWindow() && HandleOf(static_cast<WTavikToolBarWindowItem&>(item).GetWindowPointer()) != hLeft;
 }
 } // namespace
 
@@ -63,7 +63,7 @@ void WTavikToolBar::OnLButtonUp(UINT nFlags, CPoint pt)
 
     // A click on a flyout deletes the bar.
     CFrameWnd* pFrame = m_pTopLevelFrame;
-    const HWND hOwner = GetOwner()->GetSafeHwnd();
+    const HWND hOwner = HandleOf(GetOwner());
     if (pItem->OnTBLButtonUp(nFlags, pt) && GetToolBarWithFocus(pFrame))
         ::SetFocus(hOwner);
 }
@@ -107,8 +107,7 @@ void WTavikToolBar::OnRButtonDblClk(UINT nFlags, CPoint pt)
 void WTavikToolBar::OnMouseMove(UINT nFlags, CPoint pt)
 {
     WTavikToolBarItem* pItem = MouseTarget(pt);
-    if (pItem != m_input.pTracked && IsFlat() && m_input.bMouseInside &&
-        IsActiveAppWindow(m_pTopLevelFrame->GetSafeHwnd()))
+    if (pItem != m_input.pTracked && IsFlat() && m_input.bMouseInside && IsActiveAppWindow(HandleOf(m_pTopLevelFrame)))
     {
         TrackItem(pItem);
     }
@@ -159,7 +158,7 @@ void WTavikToolBar::OnCaptureChanged(CWnd* pNewWnd)
     // The next mouse move finds the item again, if the mouse is still over it.
     TrackItem(nullptr);
     if (!pNewWnd && ::GetFocus() == m_hWnd)
-        ::SetFocus(AfxGetMainWnd()->GetSafeHwnd());
+        ::SetFocus(HandleOf(AfxGetMainWnd()));
 }
 
 void WTavikToolBar::SetItemCapture(WTavikToolBarNonWindowItem* pItem)

@@ -32,7 +32,7 @@ void WTavikToolBar::OnPaletteMoved(CControlBar* pPalette)
 
 CControlBar* WTavikToolBar::GetPalette(CWnd* pFrame)
 {
-    const auto entry = g_paletteOfFrame.find(FrameOf(pFrame)->GetSafeHwnd());
+    const auto entry = g_paletteOfFrame.find(HandleOf(FrameOf(pFrame)));
     if (entry == g_paletteOfFrame.end() || !::IsWindowVisible(entry->second))
         return nullptr;
     return DYNAMIC_DOWNCAST(CControlBar, FromHandlePermanent(entry->second));

@@ -10,6 +10,7 @@
 #include "rig/UiTest.h"
 #include "TestFrame.h"
 
+#include <tvkfwk/framework.h>
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/toolbar.h>
 

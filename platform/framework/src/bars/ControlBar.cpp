@@ -252,7 +252,7 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (!IsControlNotification(message))
         return CWnd::WindowProc(message, wParam, lParam);
 
-    const HWND hOwner = GetOwner()->GetSafeHwnd();
+    const HWND hOwner = HandleOf(GetOwner());
     LRESULT result = 0;
     return OnWndMsg(message, wParam, lParam, &result) ? result : ::SendMessage(hOwner, message, wParam, lParam);
 }

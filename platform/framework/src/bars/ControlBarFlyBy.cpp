@@ -43,7 +43,7 @@ void CControlBar::ResetTimer(UINT_PTR nEvent, UINT nMilliseconds)
 
 BOOL CControlBar::SetStatusText(INT_PTR nHit)
 {
-    const HWND hOwner = GetOwner()->GetSafeHwnd();
+    const HWND hOwner = HandleOf(GetOwner());
     if (nHit == NO_HIT)
     {
         KillTimer(ID_TIMER_WAIT);

@@ -39,7 +39,7 @@ std::vector<HWND> CFrameWnd::GetSyncedFrames() const
 void CFrameWnd::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
     CFrameWnd& head = GetFamilyHead();
-    const HWND hActive = nState == WA_INACTIVE ? pWndOther->GetSafeHwnd() : m_hWnd;
+    const HWND hActive = nState == WA_INACTIVE ? HandleOf(pWndOther) : m_hWnd;
     const bool bActive = hActive == head.m_hWnd || SyncedOwnerOf(hActive) == &head;
     if (std::exchange(head.m_bFamilyActive, bActive) != bActive)
     {

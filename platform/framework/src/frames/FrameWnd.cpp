@@ -62,7 +62,7 @@ BOOL CFrameWnd::Create(LPCSTR pszClassName, LPCSTR pszWindowName, DWORD dwStyle,
     m_strTitle = pszWindowName;
     const HMENU hMenu = pszMenuName ? ::LoadMenu(AfxFindResourceHandle(pszMenuName, RT_MENU), pszMenuName) : nullptr;
     m_hMenuDefault = hMenu;
-    if (CreateFrameWindow(dwExStyle, pszClassName, dwStyle, rect, pParentWnd->GetSafeHwnd(), hMenu, pContext))
+    if (CreateFrameWindow(dwExStyle, pszClassName, dwStyle, rect, HandleOf(pParentWnd), hMenu, pContext))
         return TRUE;
     if (::IsMenu(hMenu))
         ::DestroyMenu(hMenu);
