@@ -2,11 +2,11 @@
 
 #include <tvkfwk/windows/Wnd.h>
 
+#include "objects/WrapperMap.h"
 #include "windows/WindowToolTips.h"
 
 #include <tvkfwk/application/WinThread.h>
 #include <tvkfwk/module/Module.h>
-#include <tvkfwk/objects/HandleMap.h>
 #include <tvkfwk/ole/DropTarget.h>
 #include <tvkfwk/windows/CreationHook.h>
 
@@ -15,15 +15,9 @@
 
 namespace
 {
-HandleMap& WindowMap()
+auto& WindowMap()
 {
-    static HandleMap map(
-        [](void* handle) -> std::unique_ptr<CObject> {
-            auto pWrapper = std::make_unique<CWnd>();
-            pWrapper->m_hWnd = static_cast<HWND>(handle);
-            return pWrapper;
-        },
-        [](CObject& wrapper) { static_cast<CWnd&>(wrapper).m_hWnd = nullptr; });
+    static WrapperMap<CWnd, &CWnd::m_hWnd> map;
     return map;
 }
 } // namespace
@@ -54,20 +48,19 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandle(HWND hWnd)
 {
-    return static_cast<CWnd*>(WindowMap().FromHandle(hWnd));
+    return WindowMap().FromHandle(hWnd);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    return static_cast<CWnd*>(WindowMap().LookupPermanent(hWnd));
+    return WindowMap().FindOwner(hWnd);
 }
 
 BOOL CWnd::Attach(HWND hWnd)
 {
     if (!hWnd || m_hWnd || FromHandlePermanent(hWnd))
         return FALSE;
-    WindowMap().SetPermanent(hWnd, this);
-    m_hWnd = hWnd;
+    WindowMap().Attach(*this, hWnd);
     m_bAttached = true;
     m_bContinueModal = true;
     return TRUE;
@@ -77,9 +70,8 @@ HWND CWnd::Detach()
 {
     m_pToolTips.reset();
     RestoreMessages();
-    if (std::exchange(m_bAttached, false))
-        WindowMap().RemovePermanent(m_hWnd, this);
-    return std::exchange(m_hWnd, nullptr);
+    m_bAttached = false;
+    return WindowMap().Detach(*this);
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd)
