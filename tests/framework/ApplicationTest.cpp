@@ -51,7 +51,8 @@ TEST_F(Application, AWorkerHasAThreadObjectOfItsOwn)
         *static_cast<CWinThread**>(pParam) = AfxGetThread();
         return 9u;
     };
-    const std::unique_ptr<CWinThread> pWorker(AfxBeginThread(work, &pSeen, THREAD_PRIORITY_LOWEST, 0, CREATE_SUSPENDED));
+    const std::unique_ptr<CWinThread> pWorker(
+        AfxBeginThread(work, &pSeen, THREAD_PRIORITY_LOWEST, 0, CREATE_SUSPENDED));
     pWorker->m_bAutoDelete = FALSE;
     pWorker->ResumeThread();
     ASSERT_EQ(WaitForSingleObject(pWorker->m_hThread, 15000), WAIT_OBJECT_0);

@@ -115,11 +115,6 @@ protected:
     Page second{IDD_SECOND_PAGE};
     CPropertySheet sheet{"Options"};
 };
-
-CPoint CloseBoxOf(AnyWindow window)
-{
-    return {WindowRect(window).right - 12, CaptionOf(window).y};
-}
 } // namespace
 
 TEST_F(Dialogs, WhatTheUserEntersComesBackWithOk)
@@ -158,7 +153,7 @@ TEST_F(Dialogs, EveryWayOutGivesTheOwnerBack)
 {
     const std::tuple<std::string, std::function<void()>, INT_PTR> ways[] = {
         {"escape", [&] { user.Type("x").Key(VK_ESCAPE); }, IDCANCEL},
-        {"close box", [&] { user.Click(CloseBoxOf(dialog)); }, IDCANCEL},
+        {"close box", [&] { user.ClickCaptionButton(CloseBoxOf(dialog)); }, IDCANCEL},
         {"quit", [] { PostQuitMessage(0); }, -1},
         {"destroyed", [&] { dialog.DestroyWindow(); }, -1},
     };
@@ -231,7 +226,7 @@ TEST_F(Sheets, CancellingTellsOnlyThePagesThatWereShown)
     const std::function<void()> ways[] = {
         [&] { user.Key(VK_ESCAPE); },
         [&] { user.Click(CentreOf(ControlOf(sheet, IDCANCEL))); },
-        [&] { user.Click(CloseBoxOf(sheet)); },
+        [&] { user.ClickCaptionButton(CloseBoxOf(sheet)); },
     };
     for (const auto& cancel : ways)
     {

@@ -234,7 +234,8 @@ TEST_F(Windows, AFailedCreationDeletesTheObjectOnce)
 
 TEST_F(Windows, AnUnsubclassedWindowBehavesAsBefore)
 {
-    const HWND hEdit = CreateWindow(WC_EDIT, "", WS_CHILD | WS_VISIBLE, 0, 0, 99, 20, window, nullptr, nullptr, nullptr);
+    const HWND hEdit =
+        CreateWindow(WC_EDIT, "", WS_CHILD | WS_VISIBLE, 0, 0, 99, 20, window, nullptr, nullptr, nullptr);
     Parent spy;
     ASSERT_TRUE(spy.SubclassWindow(hEdit));
     spy.SetFocus();

@@ -96,6 +96,12 @@ CPoint CaptionOf(AnyWindow window)
             rect.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYSMCAPTION) / 2};
 }
 
+CPoint CloseBoxOf(AnyWindow window)
+{
+    constexpr int kIntoTheButton = 8;
+    return {ClientOnScreen(window).right - kIntoTheButton, CaptionOf(window).y};
+}
+
 std::string TextOf(AnyWindow window)
 {
     std::string text(GetWindowTextLength(window) + 1, '\0');

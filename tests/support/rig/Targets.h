@@ -29,6 +29,8 @@ CPoint CentreOf(AnyWindow window);
 CPoint CentreOf(const RECT& screenRect);
 /// A point on the title bar, clear of its buttons.
 CPoint CaptionOf(AnyWindow window);
+/// The title bar's close button, for `User::ClickCaptionButton`.
+CPoint CloseBoxOf(AnyWindow window);
 
 std::string TextOf(AnyWindow window);
 

@@ -150,6 +150,16 @@ User& User::Click(CPoint target)
     return Press(target).Release();
 }
 
+User& User::ClickCaptionButton(CPoint target)
+{
+    MoveTo(target);
+    WaitOutDoubleClick();
+    SendMouse({.dwFlags = MOUSEEVENTF_LEFTDOWN});
+    SendMouse({.dwFlags = MOUSEEVENTF_LEFTUP});
+    Settle();
+    return *this;
+}
+
 User& User::RightClick(CPoint target)
 {
     return Press(target, MouseButton::Right).Release();

@@ -33,6 +33,8 @@ public:
     /// Releases the mouse buttons that are down.
     User& Release();
     User& Click(CPoint target);
+    /// For the buttons of a title bar. The system tracks a press on one in a loop that cannot settle.
+    User& ClickCaptionButton(CPoint target);
     User& RightClick(CPoint target);
     User& DoubleClick(CPoint target);
     User& Drag(CPoint from, CPoint to);
