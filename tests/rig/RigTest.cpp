@@ -15,6 +15,14 @@ HWND MakeWindow(LPCSTR pszClass, DWORD dwStyle = 0)
     return CreateWindow(pszClass, "", WS_POPUP | dwStyle, 100, 100, 300, 200, nullptr, nullptr, nullptr, nullptr);
 }
 
+void CrashInAWindowProcedure()
+{
+    const WNDPROC crash = [](HWND, UINT, WPARAM, LPARAM lParam) { return *reinterpret_cast<LRESULT*>(lParam); };
+    const HWND hWnd = MakeWindow("STATIC");
+    SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(crash));
+    SendMessage(hWnd, WM_USER, 0, sizeof(LRESULT));
+}
+
 using Rig = UiTest;
 } // namespace
 
@@ -44,10 +52,11 @@ TEST_F(Rig, FindsAHeapOverrun)
     pBlock[nSize] = saved;
 }
 
-TEST_F(Rig, UndefinedBehaviourAndLibraryMisuseEndTheProgram)
+TEST_F(Rig, CrashesUndefinedBehaviourAndLibraryMisuseEndTheProgram)
 {
     volatile int nLargest = INT_MAX;
-    EXPECT_DEATH(nLargest = nLargest + 1, "");
+    EXPECT_DEATH(nLargest = nLargest + 1, "Undefined behaviour");
+    EXPECT_DEATH(CrashInAWindowProcedure(), "Crash");
     EXPECT_DEATH(nLargest = std::vector<int>(1)[1], "Assertion");
 }
 

@@ -1,3 +1,4 @@
+#include "rig/CrashReport.h"
 #include "rig/LeakCheck.h"
 #include "rig/MessageBoxes.h"
 
@@ -6,6 +7,9 @@
 
 namespace
 {
+/// Less than CTest allows, so that a hang is reported with its stack.
+constexpr std::chrono::seconds kTimeLimit(75);
+
 class TestApp : public CWinApp
 {
 public:
@@ -28,6 +32,7 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new HeapCheck);
 
+    ReportCrashesAndHangs(kTimeLimit);
     OleInitialize(nullptr);
     TestApp app;
     return RUN_ALL_TESTS();
