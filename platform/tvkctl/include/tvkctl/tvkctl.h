@@ -19,6 +19,7 @@
 #include <tvkctl/hover/Hover.h>
 #include <tvkctl/hover/HoverTimer.h>
 #include <tvkctl/link/LinkCtrlData.h>
+#include <tvkctl/list/CtrlContainerList.h>
 #include <tvkctl/menus/MemMenu.h>
 #include <tvkctl/plugins/AppearancePlugIn.h>
 #include <tvkctl/plugins/HelpPlugIns.h>

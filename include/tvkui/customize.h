@@ -1,0 +1,7 @@
+#pragma once
+
+// The dialogs in which the user customises the application.
+
+#include <tvkui/customize/ResourceIds.h>
+#include <tvkui/customize/SCKViewDialog.h>
+#include <tvkui/customize/SckPrintDlg.h>
