@@ -196,10 +196,11 @@ TEST_F(ShortcutFile, AFailedSaveAsKeepsTheEarlierFileActive)
     ASSERT_TRUE(Register());
     ShowWindow();
 
+    const CFile inUse(folder.Path("busy.sck").c_str(), CFile::modeCreate | CFile::modeWrite);
     BOOL bSaved = TRUE;
     boxes.Expect();
     Start([&] { bSaved = Keys().SaveShortcutKeys(&window, TRUE); });
-    ChooseFile(folder.Path("no*such\x01name"));
+    ChooseFile(folder.Path("busy.sck"), true);
     EXPECT_FALSE(bSaved);
     EXPECT_EQ(ActiveFile(), folder.Path(DEFAULT_FILE));
     EXPECT_FALSE(Keys().IsModified());

@@ -101,7 +101,7 @@ Bytes ShortcutTest::FileWith(UINT nKey, UINT nCommand, WORD nVersion)
     return Header(nVersion).U32(1).U32(TABLE_MAIN).U32(1).U32(nKey).U32(1).U32(nCommand);
 }
 
-void ShortcutTest::ChooseFile(const std::string& path)
+void ShortcutTest::ChooseFile(const std::string& path, bool bAskedToOverwrite)
 {
     const auto isNameFieldFocused = [] {
         char szClass[16] = {};
@@ -112,6 +112,11 @@ void ShortcutTest::ChooseFile(const std::string& path)
     const HWND hDialog = ::GetActiveWindow();
     ::SetWindowText(::GetFocus(), path.c_str());
     user.Key(VK_RETURN);
+    if (bAskedToOverwrite)
+    {
+        ASSERT_TRUE(WaitUntil([&] { return ::GetWindow(::GetActiveWindow(), GW_OWNER) == hDialog; }));
+        user.Click(CentreOf(ControlOf(::GetActiveWindow(), IDYES)));
+    }
     ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(hDialog); }));
     Settle();
 }

@@ -60,7 +60,7 @@ protected:
     static Bytes FileWith(UINT nKey, UINT nCommand, WORD nVersion = 402);
 
     /// Types a path into the file dialog that is coming up, and confirms it.
-    void ChooseFile(const std::string& path);
+    void ChooseFile(const std::string& path, bool bAskedToOverwrite = false);
 
     std::unique_ptr<WCustomizeMgr> host;
     KeyWindow window;

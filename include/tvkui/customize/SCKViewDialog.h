@@ -39,6 +39,7 @@ protected:
     void OnGetMinMaxInfo(MINMAXINFO* pInfo);
     void OnPrint();
     void OnExport();
+    void OnHelp();
     void OnContextMenu(CWnd* pWnd, CPoint point);
     LRESULT OnEnableTrackPlugIn(WPARAM wParam, LPARAM lParam);
 

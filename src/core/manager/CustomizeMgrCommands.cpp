@@ -6,6 +6,7 @@
 #include <tvkui/core/IDManager.h>
 #include <tvkui/core/MenuTools.h>
 #include <tvkui/core/Mnemonics.h>
+#include <tvkui/shortcuts/SCKManager.h>
 
 namespace
 {
@@ -95,4 +96,6 @@ void WCustomizeMgr::RemoveDynamicCommandFromUI(const DYNAMIC_COMMAND_INFO& info)
     RemoveCmdFromMainMenu(info.nID);
     if (m_pContextMenuMgr)
         m_pContextMenuMgr->RemoveCmdFromAllContextMenus(info.nID);
+    if (WSCKManager* pShortcuts = GetSckManager())
+        pShortcuts->RemoveCommandFromAllTables(info.nID);
 }

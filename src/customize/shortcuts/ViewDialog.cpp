@@ -2,6 +2,7 @@
 
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkctl/plugins/TrackPlugIns.h>
+#include <tvkfwk/application/WinApp.h>
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/ResourceIds.h>
@@ -41,6 +42,7 @@ BEGIN_MESSAGE_MAP(WSCKViewDialog, CDialog)
     ON_WM_GETMINMAXINFO()
     ON_BN_CLICKED(IDC_SCK_VIEW_PRINT, &WSCKViewDialog::OnPrint)
     ON_BN_CLICKED(IDC_SCK_VIEW_EXPORT, &WSCKViewDialog::OnExport)
+    ON_BN_CLICKED(IDHELP, &WSCKViewDialog::OnHelp)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_TVK_ENABLETRACKPLUGIN, &WSCKViewDialog::OnEnableTrackPlugIn)
 END_MESSAGE_MAP()
@@ -192,6 +194,11 @@ void WSCKViewDialog::OnGetMinMaxInfo(MINMAXINFO* pInfo)
 void WSCKViewDialog::OnPrint()
 {
     WSckPrintDlg(CString::FromResource(IDS_SCK_PRINT_TITLE), &m_list, this).DoModal();
+}
+
+void WSCKViewDialog::OnHelp()
+{
+    AfxGetApp()->WinHelp(IDD_SCK_VIEW);
 }
 
 void WSCKViewDialog::OnContextMenu(CWnd* pWnd, CPoint point)

@@ -130,16 +130,11 @@ LRESULT WCtrlContainerList::OnHeadingNotify(const NMHEADER& notification)
 
 LRESULT WCtrlContainerList::OnDrawHeading(const NMCUSTOMDRAW& drawing) const
 {
-    switch (drawing.dwDrawStage)
-    {
-    case CDDS_PREPAINT:
-        return CDRF_NOTIFYITEMDRAW;
-    case CDDS_ITEMPREPAINT:
-        return static_cast<int>(drawing.dwItemSpec) == m_nSortColumn ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
-    case CDDS_ITEMPOSTPAINT:
-        DrawSortMark(*CDC::FromHandle(drawing.hdc), drawing.rc, m_bSortAscending);
-        return CDRF_DODEFAULT;
-    default:
-        return CDRF_DODEFAULT;
-    }
+    if (drawing.dwDrawStage == CDDS_PREPAINT)
+        return CDRF_NOTIFYPOSTPAINT;
+
+    if (drawing.dwDrawStage == CDDS_POSTPAINT && GetColumn(m_nSortColumn))
+        DrawSortMark(*CDC::FromHandle(drawing.hdc), GetHeadingRect(m_nSortColumn) + CSize(m_nScrollLeft, 0),
+                     m_bSortAscending);
+    return CDRF_DODEFAULT;
 }
