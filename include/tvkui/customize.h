@@ -3,5 +3,5 @@
 // The dialogs in which the user customises the application.
 
 #include <tvkui/customize/ResourceIds.h>
-#include <tvkui/customize/SCKViewDialog.h>
 #include <tvkui/customize/SckPrintDlg.h>
+#include <tvkui/customize/SCKViewDialog.h>

@@ -49,15 +49,19 @@ TEST(KeyStroke, TypingKeysAndTheSystemsKeysAreRefused)
         UINT vk, modifiers;
         bool asFirst, asLater;
     } cases[] = {
-        {'A', 0, false, true},          {'A', SHIFT, false, true},       {'A', ALT, true, true},
-        {VK_RETURN, 0, false, true},    {VK_ADD, 0, false, true},        {VK_NUMPAD0, 0, true, true},
-        {VK_PRIOR, 0, true, true},      {VK_DOWN, 0, true, true},        {VK_DELETE, 0, true, true},
-        {VK_F1, 0, false, false},       {VK_F1, SHIFT, true, true},      {VK_F2, 0, true, true},
-        {VK_TAB, ALT, false, false},    {VK_TAB, CTRL, true, true},      {VK_F6, ALT, false, false},
-        {VK_ESCAPE, 0, true, true},     {VK_ESCAPE, CTRL, false, false}, {VK_ESCAPE, ALT, false, false},
-        {VK_DIVIDE, CTRL, false, false}, {VK_DIVIDE, ALT, true, true},   {VK_SHIFT, CTRL, false, false},
-        {VK_CAPITAL, CTRL, false, false}, {VK_APPS, CTRL, false, false}, {0xF6, CTRL, false, false},
-        {0xFE, CTRL, false, false},     {0xFF, CTRL, true, true},
+        {'A', 0, false, true},           {'A', SHIFT, false, true},
+        {'A', ALT, true, true},          {VK_RETURN, 0, false, true},
+        {VK_ADD, 0, false, true},        {VK_NUMPAD0, 0, true, true},
+        {VK_PRIOR, 0, true, true},       {VK_DOWN, 0, true, true},
+        {VK_DELETE, 0, true, true},      {VK_F1, 0, false, false},
+        {VK_F1, SHIFT, true, true},      {VK_F2, 0, true, true},
+        {VK_TAB, ALT, false, false},     {VK_TAB, CTRL, true, true},
+        {VK_F6, ALT, false, false},      {VK_ESCAPE, 0, true, true},
+        {VK_ESCAPE, CTRL, false, false}, {VK_ESCAPE, ALT, false, false},
+        {VK_DIVIDE, CTRL, false, false}, {VK_DIVIDE, ALT, true, true},
+        {VK_SHIFT, CTRL, false, false},  {VK_CAPITAL, CTRL, false, false},
+        {VK_APPS, CTRL, false, false},   {0xF6, CTRL, false, false},
+        {0xFE, CTRL, false, false},      {0xFF, CTRL, true, true},
     };
     for (const auto& c : cases)
     {

@@ -97,8 +97,9 @@ TEST_F(Translation, TheInPlaceAcceleratorsAreTheOneStrokeShortcutsOfContainerCom
     Keys().AddShortcut(0, Seq{ALT | CHARACTER | ';'}, CMD_OPEN);
     Keys().AddShortcut(0, Seq{CTRL | 'K', 'O'}, CMD_OPEN);
     Keys().AddShortcut(TABLE_TEXT, Seq{VK_F3}, CMD_OPEN);
-    EXPECT_THAT(accelerators(), testing::UnorderedElementsAre(std::tuple(FNOINVERT | FVIRTKEY | FCONTROL, 'O', CMD_OPEN),
-                                                              std::tuple(FNOINVERT | FALT, ';', CMD_OPEN)));
+    EXPECT_THAT(accelerators(),
+                testing::UnorderedElementsAre(std::tuple(FNOINVERT | FVIRTKEY | FCONTROL, 'O', CMD_OPEN),
+                                              std::tuple(FNOINVERT | FALT, ';', CMD_OPEN)));
 
     Keys().RemoveAllShortcutsOfCommand(0, CMD_OPEN);
     EXPECT_THAT(accelerators(), IsEmpty());

@@ -10,6 +10,7 @@ namespace
 constexpr int kStepsOfADrag = 4;
 constexpr int kAbsoluteRange = 0x10000;
 constexpr DWORD kClockSlack = 30;
+constexpr UINT kModifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
 
 struct ButtonEvents
 {
@@ -67,7 +68,7 @@ void ResetInputDevices()
     for (const ButtonEvents& button : kButtonEvents)
         if (IsDown(button.nVirtualKey))
             SendMouse({.dwFlags = button.dwUp});
-    for (const UINT nModifier : {VK_SHIFT, VK_CONTROL, VK_MENU})
+    for (const UINT nModifier : kModifiers)
         if (IsDown(nModifier))
             SendKey(nModifier, false);
     for (const int nLock : {VK_CAPITAL, VK_NUMLOCK, VK_SCROLL})
@@ -191,6 +192,14 @@ User& User::Wheel(int nNotches)
 
 User& User::Hold(UINT nVirtualKey)
 {
+    // A late report of a new window or focus would let go of a modifier, as that of a pointer move does.
+    if (std::ranges::count(kModifiers, nVirtualKey) != 0)
+    {
+        AwaitDisplay();
+        Settle();
+    }
+    HoldKeysAgain();
+
     m_keysDown.insert(nVirtualKey);
     SendKey(nVirtualKey, true);
     Settle();
@@ -261,8 +270,12 @@ void User::JumpTo(CPoint target)
 void User::HoldKeysAgain()
 {
     for (const UINT nVirtualKey : m_keysDown)
-        if (GetKeyState(static_cast<int>(nVirtualKey)) >= 0)
-            Hold(nVirtualKey);
+    {
+        if (GetKeyState(static_cast<int>(nVirtualKey)) < 0)
+            continue;
+        SendKey(nVirtualKey, true);
+        Settle();
+    }
 }
 
 void User::SendButton(MouseButton button, bool bDown, DWORD dwTime)
