@@ -94,8 +94,12 @@ void WTavikToolBar::OnRButtonUp(UINT nFlags, CPoint pt)
     if (nFlags & MK_LBUTTON)
         return;
     WTavikToolBarItem* pItem = MouseTarget(pt);
-    if (!IsEnabled(pItem) || !pItem->OnTBRButtonUp(nFlags, pt))
-        Default();
+    if (IsEnabled(pItem) && pItem->OnTBRButtonUp(nFlags, pt))
+        return;
+    // The press has given the item the focus, and asking for a menu is no wish to leave the document.
+    if (::GetFocus() == m_hWnd && m_pDockBar)
+        GetOwner()->SetFocus();
+    Default();
 }
 
 void WTavikToolBar::OnRButtonDblClk(UINT nFlags, CPoint pt)

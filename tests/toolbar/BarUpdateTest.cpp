@@ -17,7 +17,9 @@ public:
 
     BOOL OnTBBroadcastMessage(UINT nMessage, WPARAM, LPARAM) override
     {
-        messages.push_back(nMessage);
+        // The palette messages come with every activation.
+        if (nMessage != WM_QUERYNEWPALETTE && nMessage != WM_PALETTEISCHANGING)
+            messages.push_back(nMessage);
         return TRUE;
     }
 
