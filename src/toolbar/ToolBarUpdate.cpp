@@ -32,6 +32,12 @@ CString InspectorCaption(const WTavikToolBar& bar, UINT nMode)
     return CString::Formatted(IDS_TAVIK_INSPECTOR_CAPTION, strName, strMode);
 }
 
+/// These come with every activation of the frame, and change no item's size.
+bool IsPaletteMessage(UINT nMessage)
+{
+    return nMessage == WM_QUERYNEWPALETTE || nMessage == WM_PALETTEISCHANGING || nMessage == WM_PALETTECHANGED;
+}
+
 void RemapAllImages()
 {
     for (CWnd* pFrame : FrameRegistry::Shared().GetFrames())
@@ -148,6 +154,9 @@ void WTavikToolBar::BroadcastSystemMessage(CFrameWnd* pFrame)
         // The font may have changed, and the text buttons with it.
         if (msg.message == WM_SETTINGCHANGE)
             pBar->m_bItemSizesStale = TRUE;
-        pBar->UpdateToolBar();
+        if (IsPaletteMessage(msg.message))
+            pBar->Invalidate(FALSE);
+        else
+            pBar->UpdateToolBar();
     }
 }

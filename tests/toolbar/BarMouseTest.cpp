@@ -34,6 +34,19 @@ TEST_F(BarMouse, AClickPostsItsCommandOnceAndLeavesTheFocusWithTheFrame)
     EXPECT_EQ(GetFocus(), frame->m_hWnd);
 }
 
+TEST_F(BarMouse, AFloatingBarStaysInFrontWhileTheFocusMovesInItsFrame)
+{
+    bars[0].items.push_back(CMD_SEARCH);
+    bars[1] = {"Format", BAR_FORMAT, {CMD_BOLD}, BARSTATE_VISIBLE | BARSTATE_FLOATING, POINT{400, 300}};
+    Launch();
+    const Picture inFront = Picture::OfScreen(ClientOnScreen(Bar("Format")));
+
+    user.Click(ButtonOf(CMD_NEW)).Click(ButtonOf(CMD_SEARCH));
+    EXPECT_TRUE(WaitUntil([&] { return Picture::OfScreen(ClientOnScreen(Bar("Format"))) == inFront; }));
+    user.Click(ButtonOf(CMD_BOLD));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_NEW, CMD_BOLD));
+}
+
 TEST_F(BarMouse, APressThatIsNotCompletedOnItsButtonPostsNothing)
 {
     Launch();

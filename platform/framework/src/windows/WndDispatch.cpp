@@ -3,6 +3,7 @@
 #include <tvkfwk/windows/Wnd.h>
 
 #include "windows/CurrentMessage.h"
+#include "windows/OwnedPopups.h"
 
 namespace
 {
@@ -102,6 +103,8 @@ LRESULT CALLBACK CWnd::WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
     LRESULT result = 0;
     try
     {
+        if (message == WM_SETFOCUS)
+            KeepOwnedPopupsInFront(hWnd);
         result = message == WM_INITDIALOG ? InitializeDialog(*pWnd, wParam, lParam)
                                           : pWnd->WindowProc(message, wParam, lParam);
     }
