@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "menus/Menus.h"
 #include "toolbars/ToolBars.h"
 
 namespace
@@ -28,6 +29,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
 {
     if (WTavikMDIFrameWnd::OnCreate(pCreate) == -1)
         return -1;
+    m_features.push_back(std::make_unique<Menus>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
     return 0;
 }

@@ -9,9 +9,10 @@
 #include <filesystem>
 #include <shlobj.h>
 #include <tvkfwk/dialogs/Dialog.h>
-#include <tvkfwk/documents/DocTemplate.h>
-#include <tvkfwk/frames/MDIChildWnd.h>
+#include <tvkui/core/MenuFile.h>
 #include <tvkui/core/UiData.h>
+#include <tvkui/frames.h>
+#include <tvkui/toolbar/ToolBarCategory.h>
 
 namespace
 {
@@ -63,11 +64,14 @@ void ShowcaseApp::StartLibrary()
 
     m_pCustomizeMgr = std::make_unique<ShowcaseCustomizeMgr>();
     m_pCustomizeMgr->Initialize(IDR_MASTER_MENU);
+    m_pCustomizeMgr->RegisterMenus(IDR_PAGE, IDR_CONTEXT_MENUS);
+    m_pCustomizeMgr->RegisterDynamicCmds(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST);
+    m_pCustomizeMgr->AddDynamicCmdCategory(RUNTIME_CLASS(WTavikToolBarCategory));
 }
 
 BOOL ShowcaseApp::OpenMainFrame()
 {
-    m_pPageTemplate = new CMultiDocTemplate(IDR_PAGE, RUNTIME_CLASS(PageDocument), RUNTIME_CLASS(CMDIChildWnd),
+    m_pPageTemplate = new WTavikMultiDocTemplate(IDR_PAGE, RUNTIME_CLASS(PageDocument), RUNTIME_CLASS(WTavikMDIChildWnd),
                                             RUNTIME_CLASS(PageView));
     AddDocTemplate(m_pPageTemplate);
 
@@ -76,6 +80,7 @@ BOOL ShowcaseApp::OpenMainFrame()
     if (!pFrame->LoadFrame(IDR_MAINFRAME))
         return FALSE;
     m_pMainWnd = pFrame;
+    LoadTavikMenus();
     pFrame->ShowWindow(m_nCmdShow);
     return TRUE;
 }

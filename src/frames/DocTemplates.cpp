@@ -19,6 +19,8 @@ WTavikMultiDocTemplate::WTavikMultiDocTemplate(UINT nIDResource, CRuntimeClass* 
 
 WTavikMultiDocTemplate::~WTavikMultiDocTemplate()
 {
+    GetTvkUiData()->Forget(static_cast<CDocTemplate*>(this));
+
     // The menus are the customise manager's.
     m_hMenuShared = m_hMenuEmbedding = m_hMenuInPlaceServer = m_hMenuInPlace = nullptr;
 }
@@ -46,6 +48,11 @@ WTavikSingleDocTemplate::WTavikSingleDocTemplate(UINT nIDResource, CRuntimeClass
     : CSingleDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
 {
     GetTvkUiData()->SetDocTemplate(this);
+}
+
+WTavikSingleDocTemplate::~WTavikSingleDocTemplate()
+{
+    GetTvkUiData()->Forget(static_cast<CDocTemplate*>(this));
 }
 
 CFrameWnd* WTavikSingleDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)

@@ -26,6 +26,7 @@ class TVKUI_API WTavikSingleDocTemplate : public CSingleDocTemplate
 public:
     WTavikSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                             CRuntimeClass* pViewClass);
+    ~WTavikSingleDocTemplate() override;
 
     /// Lends the frame's menus to the customise manager and, when menus are registered, loads the user's into them.
     CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) override;

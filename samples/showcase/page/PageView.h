@@ -65,6 +65,8 @@ private:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnTool(UINT nID) { m_nTool = nID; }
     void OnZoom(UINT nID) { SetZoom(ZoomAfter(nID)); }
     void OnGrid();

@@ -1,5 +1,7 @@
 #include "PageView.h"
 
+#include "menus/Menus.h"
+
 #include <tvkfwk/application/WinThread.h>
 #include <tvkfwk/windows/MouseLoop.h>
 
@@ -79,6 +81,24 @@ void PageView::OnLButtonDblClk(UINT, CPoint)
 {
     if (Page().FirstSelected())
         AfxGetMainWnd()->PostMessage(WM_COMMAND, ID_EDIT_TEXT);
+}
+
+void PageView::OnRButtonDown(UINT, CPoint point)
+{
+    SetFocus();
+    if (const int nIndex = Page().ShapeAt(ToPage(point)); nIndex < 0 || !Page().GetShapes()[nIndex].bSelected)
+        Page().Select(nIndex);
+}
+
+void PageView::OnContextMenu(CWnd*, CPoint point)
+{
+    const Shape* pSelected = Page().FirstSelected();
+    if (const bool bByKeyboard = point == CPoint(-1, -1); bByKeyboard)
+    {
+        point = (pSelected ? ToClient(pSelected->bounds) : GetClientRect()).CenterPoint();
+        ClientToScreen(&point);
+    }
+    ShowContextMenu(pSelected ? ContextMenu::Shape : ContextMenu::Page, point);
 }
 
 /// Follows the mouse, once it has really moved, until the button is released. False when the user cancels.

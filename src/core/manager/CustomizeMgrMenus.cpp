@@ -2,11 +2,11 @@
 
 #include <tvkui/core/CustomizeMgr.h>
 
-#include <tvkfwk/documents/DocTemplate.h>
 #include <tvkui/core/ContextMenuMgr.h>
 #include <tvkui/core/MenuTools.h>
 #include <tvkui/core/Mnemonics.h>
 #include <tvkui/core/UiData.h>
+#include <tvkui/frames/DocTemplates.h>
 
 #include "core/menus/MainFrameMenus.h"
 
@@ -51,12 +51,12 @@ void WCustomizeMgr::DestroyMenus()
 
 BOOL WCustomizeMgr::IsSDITemplate() const
 {
-    return dynamic_cast<const CSingleDocTemplate*>(GetTvkUiData()->GetDocTemplate()) != nullptr;
+    return dynamic_cast<const WTavikSingleDocTemplate*>(GetTvkUiData()->GetDocTemplate()) != nullptr;
 }
 
 BOOL WCustomizeMgr::IsMDITemplate() const
 {
-    return dynamic_cast<const CMultiDocTemplate*>(GetTvkUiData()->GetDocTemplate()) != nullptr;
+    return dynamic_cast<const WTavikMultiDocTemplate*>(GetTvkUiData()->GetDocTemplate()) != nullptr;
 }
 
 CMenu* WCustomizeMgr::GetContextMenu(int nIndex)
