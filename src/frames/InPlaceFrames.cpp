@@ -58,6 +58,10 @@ template class WInPlaceFrame<COleIPFrameWnd>;
 
 IMPLEMENT_DYNAMIC(WTavikOleIPFrameWnd, COleIPFrameWnd)
 
+// A template's inline members are not exported: without this, a host's frame that has no map would not link.
+BEGIN_MESSAGE_MAP(WTavikOleIPFrameWnd, WInPlaceFrame)
+END_MESSAGE_MAP()
+
 template class WMenuKeysFrame<COleDocIPFrameWnd>;
 template class WToolBarOwnerFrame<WMenuKeysFrame<COleDocIPFrameWnd>>;
 template class WInPlaceFrame<COleDocIPFrameWnd>;

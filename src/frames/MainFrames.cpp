@@ -120,12 +120,20 @@ template class WMainFrame<CFrameWnd>;
 
 IMPLEMENT_DYNAMIC(WTavikSDIFrameWnd, CFrameWnd)
 
+// A template's inline members are not exported: without this, a host's frame that has no map would not link.
+BEGIN_MESSAGE_MAP(WTavikSDIFrameWnd, WMainFrame)
+END_MESSAGE_MAP()
+
 template class WMenuKeysFrame<CMDIFrameWnd>;
 template class WDockSiteFrame<CMDIFrameWnd>;
 template class WToolBarOwnerFrame<WDockSiteFrame<CMDIFrameWnd>>;
 template class WMainFrame<CMDIFrameWnd>;
 
 IMPLEMENT_DYNAMIC(WTavikMDIFrameWnd, CMDIFrameWnd)
+
+// A template's inline members are not exported: without this, a host's frame that has no map would not link.
+BEGIN_MESSAGE_MAP(WTavikMDIFrameWnd, WMainFrame)
+END_MESSAGE_MAP()
 
 BOOL WTavikMDIFrameWnd::OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext*)
 {

@@ -48,6 +48,7 @@ extern template class TVKUI_API WInPlaceFrame<COleIPFrameWnd>;
 class TVKUI_API WTavikOleIPFrameWnd : public WInPlaceFrame<COleIPFrameWnd>
 {
     DECLARE_DYNAMIC(WTavikOleIPFrameWnd)
+    DECLARE_MESSAGE_MAP()
 };
 
 extern template class TVKUI_API WMenuKeysFrame<COleDocIPFrameWnd>;

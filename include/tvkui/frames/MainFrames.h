@@ -42,6 +42,7 @@ extern template class TVKUI_API WMainFrame<CFrameWnd>;
 class TVKUI_API WTavikSDIFrameWnd : public WMainFrame<CFrameWnd>
 {
     DECLARE_DYNAMIC(WTavikSDIFrameWnd)
+    DECLARE_MESSAGE_MAP()
 };
 
 extern template class TVKUI_API WMenuKeysFrame<CMDIFrameWnd>;
@@ -56,6 +57,7 @@ class TVKUI_API WTavikMDIFrameWnd : public WMainFrame<CMDIFrameWnd>
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext* pContext) override;
+    DECLARE_MESSAGE_MAP()
 };
 
 /// A document window that shows the menu which the user customises, that of the first template, whichever made it.
