@@ -71,8 +71,8 @@ void ShowcaseApp::StartLibrary()
 
 BOOL ShowcaseApp::OpenMainFrame()
 {
-    m_pPageTemplate = new WTavikMultiDocTemplate(IDR_PAGE, RUNTIME_CLASS(PageDocument), RUNTIME_CLASS(WTavikMDIChildWnd),
-                                            RUNTIME_CLASS(PageView));
+    m_pPageTemplate = new WTavikMultiDocTemplate(IDR_PAGE, RUNTIME_CLASS(PageDocument),
+                                                 RUNTIME_CLASS(WTavikMDIChildWnd), RUNTIME_CLASS(PageView));
     AddDocTemplate(m_pPageTemplate);
 
     // A frame deletes itself with its window.

@@ -86,13 +86,15 @@ protected:
         return *static_cast<CMDIFrameWnd&>(Frame()).MDIGetActive();
     }
 
-    CDocTemplate* const pTemplate = new WTavikMultiDocTemplate(IDR_MAIN_MENU, RUNTIME_CLASS(Page), RUNTIME_CLASS(WTavikMDIChildWnd), RUNTIME_CLASS(PageView));
+    CDocTemplate* const pTemplate = new WTavikMultiDocTemplate(
+        IDR_MAIN_MENU, RUNTIME_CLASS(Page), RUNTIME_CLASS(WTavikMDIChildWnd), RUNTIME_CLASS(PageView));
 };
 } // namespace
 
 TEST_F(FrameMenus, ASingleDocumentFrameOpensWithTheUsersMenu)
 {
-    auto* pTemplate = new WTavikSingleDocTemplate(IDR_MAIN_MENU, RUNTIME_CLASS(Page), RUNTIME_CLASS(SingleFrame), RUNTIME_CLASS(PageView));
+    auto* pTemplate = new WTavikSingleDocTemplate(IDR_MAIN_MENU, RUNTIME_CLASS(Page), RUNTIME_CLASS(SingleFrame),
+                                                  RUNTIME_CLASS(PageView));
     AfxGetApp()->AddDocTemplate(pTemplate);
     ASSERT_TRUE(pTemplate->OpenDocumentFile(nullptr));
     Show(Frame());

@@ -168,6 +168,21 @@ TEST_F(MenuBreaks, ATallMenuIsSplitSoThatAllOfItIsOnTheScreenEachTime)
     user.Key(VK_ESCAPE);
 }
 
+TEST_F(MenuBreaks, ASubmenuThatFitsTheScreenIsNotSplitWhereverItsParentIs)
+{
+    AppendCommands(20);
+    CMenu parent;
+    parent.CreatePopupMenu();
+    parent.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(menu.m_hMenu), "More");
+    Start([&] { parent.TrackPopupMenu(TPM_RETURNCMD, 300, GetSystemMetrics(SM_CYSCREEN) - 50, &owner); });
+
+    user.Key(VK_DOWN).Key(VK_RIGHT);
+    EXPECT_EQ(OpenMenu(), menu.m_hMenu);
+    EXPECT_THAT(ColumnStarts(), testing::IsEmpty());
+    user.Key(VK_ESCAPE).Key(VK_ESCAPE);
+    parent.RemoveMenu(0, MF_BYPOSITION);
+}
+
 TEST_F(MenuBreaks, TheHostsOwnColumnsAndDrawnItemsAreLeftAlone)
 {
     AppendCommands(45);

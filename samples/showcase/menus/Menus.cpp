@@ -50,7 +50,8 @@ void Menus::OnZoomTo()
     CMenu list;
     list.CreatePopupMenu();
     for (int nZoom = PageView::kLeastZoom; nZoom <= PageView::kMostZoom; nZoom += kZoomListStep)
-        list.AppendMenu(nZoom == pView->GetZoom() ? MF_CHECKED : MF_UNCHECKED, ID_ZOOM_LIST + nZoom, CString::Formatted("%d%%", nZoom));
+        list.AppendMenu(nZoom == pView->GetZoom() ? MF_CHECKED : MF_UNCHECKED, ID_ZOOM_LIST + nZoom,
+                        CString::Formatted("%d%%", nZoom));
 
     CPoint point;
     GetCursorPos(&point);

@@ -113,5 +113,7 @@ void WMenuBreakPlugin::OnInitMenuPopup(CMenu* pPopup, UINT, BOOL)
     if (!pPopup || !rcPopup)
         return;
     RemoveBreaks(*pPopup);
-    InsertBreaks(*pPopup, GetScreenAround(*rcPopup).bottom - rcPopup->top);
+
+    // The popup is not placed yet, and the system will move it up as far as it must: it has the whole height.
+    InsertBreaks(*pPopup, GetScreenAround(*rcPopup).Height());
 }

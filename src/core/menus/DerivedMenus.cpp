@@ -43,12 +43,16 @@ void InsertMasterFilePopup(HMENU hTarget)
     }
 }
 
-void CopyWholeBar(HMENU hMainMenu, HMENU hTarget)
+/// Windows keeps the documents' controls and their list up to date only in the menu that it put them in.
+void RemoveDocumentWindowItems(HMENU hCopy)
 {
-    CopyMenu(hMainMenu, hTarget);
-    for (int i = GetMenuItemCount(hMainMenu) - 1; i >= 0; --i)
-        if (IsDocumentWindowControl(hMainMenu, i))
-            DeleteMenu(hTarget, i, MF_BYPOSITION);
+    for (int i = 0; i < GetMenuItemCount(hCopy);)
+    {
+        if (IsInWindowList(hCopy, i) || IsDocumentWindowControl(hCopy, i))
+            DeleteMenu(hCopy, i, MF_BYPOSITION);
+        else
+            RemoveDocumentWindowItems(GetSubMenu(hCopy, i++));
+    }
 }
 
 /// The bar's popups, without the untitled one that a maximised document window adds.
@@ -72,6 +76,7 @@ void BuildInPlaceMenu(HMENU hMainMenu, HMENU hTarget)
     AppendStandardPopup(hMainMenu, IDS_MENU_FILE, hTarget);
     AppendGroupMarks(hTarget);
     AppendStandardPopup(hMainMenu, IDS_MENU_WINDOW, hTarget);
+    RemoveDocumentWindowItems(hTarget);
     if (GetMenuItemCount(hTarget) == kGroupMarks)
         InsertMasterFilePopup(hTarget);
 }
@@ -121,6 +126,7 @@ void BuildEmbeddingMenu(HMENU hMainMenu, HMENU hTarget, BOOL bMaximized)
     EmptyMenu(hTarget);
     for (const int nPosition : PopupPositions(hMainMenu, bMaximized))
         AppendPopupAt(hMainMenu, nPosition, hTarget);
+    RemoveDocumentWindowItems(hTarget);
     ReplaceSaveCommands(hTarget);
 }
 
@@ -135,10 +141,11 @@ void BuildNoDocumentMenu(UINT nStyle)
     const HMENU hMainMenu = TVKUIGetCustomizeMgr()->GetMainMenu();
     EmptyMenu(hTarget);
     if (nStyle & kWholeMenuWithoutDocument)
-        CopyWholeBar(hMainMenu, hTarget);
+        CopyMenu(hMainMenu, hTarget);
     else
         for (const UINT nNameID : {IDS_MENU_FILE, IDS_MENU_VIEW, IDS_MENU_TOOLS, IDS_MENU_HELP})
             AppendStandardPopup(hMainMenu, nNameID, hTarget);
+    RemoveDocumentWindowItems(hTarget);
     if (GetMenuItemCount(hTarget) == 0)
         InsertMasterFilePopup(hTarget);
 }

@@ -48,6 +48,12 @@ bool IsWindowListCommand(int nID)
     return nID >= AFX_IDM_FIRST_MDICHILD;
 }
 
+bool IsInWindowList(HMENU hMenu, int nPosition)
+{
+    const UINT nID = GetMenuItemID(hMenu, nPosition);
+    return IsWindowListCommand(nID != 0 ? nID : GetMenuItemID(hMenu, nPosition + 1));
+}
+
 bool IsDocumentWindowControl(HMENU hMenu, int nPosition)
 {
     if (GetSubMenu(hMenu, nPosition))

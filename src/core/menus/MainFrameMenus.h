@@ -17,5 +17,7 @@ void RedrawMenuBar();
 
 /// Whether the ID belongs to the window popup's list of documents. The ID of a popup, -1, does not.
 bool IsWindowListCommand(int nID);
+/// Whether the item is in that list, or is the separator that opens it.
+bool IsInWindowList(HMENU hMenu, int nPosition);
 /// Whether the item is the system menu or a button that a maximised document window has put into the bar.
 bool IsDocumentWindowControl(HMENU hMenu, int nPosition);

@@ -15,10 +15,8 @@ namespace
 
 bool IsAddedAtRunTime(HMENU hMenu, int nPosition)
 {
-    const int nID = GetMenuItemID(hMenu, nPosition);
-    const bool bOpensWindowList = nID == 0 && IsWindowListCommand(GetMenuItemID(hMenu, nPosition + 1));
-    return bOpensWindowList || IsDocumentWindowControl(hMenu, nPosition) ||
-           TVKUIGetCustomizeMgr()->IsInPlaceHolderRange(nID);
+    return IsInWindowList(hMenu, nPosition) || IsDocumentWindowControl(hMenu, nPosition) ||
+           TVKUIGetCustomizeMgr()->IsInPlaceHolderRange(GetMenuItemID(hMenu, nPosition));
 }
 
 MenuEntry CaptureCommand(UINT nID, const CString& strText)
