@@ -14,13 +14,25 @@ constexpr UINT TABLE_OF_MANY = 3;
 /// No keyboard has so many keys. Characters beyond its own let every shortcut be one stroke, which is the hardest case.
 constexpr UINT FIRST_CHARACTER = 0x100;
 
+/// The measured key is bound with every combination of modifiers, but not alone, as a letter is in a real table. (The
+/// system passes over a key that no entry names without asking for the modifiers, in about a microsecond.)
+constexpr UINT UNBOUND_KEY = VK_F8;
+constexpr int MODIFIER_COMBINATIONS = 7;
+
+WKeyStroke StrokeOfEntry(int nEntry)
+{
+    if (nEntry < MODIFIER_COMBINATIONS)
+        return WKeyStroke((nEntry + 1) * WKeyStroke::Shift | UNBOUND_KEY);
+    return WKeyStroke(WKeyStroke::Ctrl | WKeyStroke::CharFlag | (FIRST_CHARACTER + nEntry));
+}
+
 void FillTable(WSCKManager& manager, UINT nTableID, int nShortcuts, Report& report)
 {
     bool bAllAdded = true;
     for (int i = 0; i < nShortcuts; ++i)
     {
         WKeySequence keys;
-        keys.InsertFirst(WKeyStroke(WKeyStroke::Ctrl | WKeyStroke::CharFlag | (FIRST_CHARACTER + i)));
+        keys.InsertFirst(StrokeOfEntry(i));
         bAllAdded &= manager.AddShortcut(nTableID, &keys, CMD_FIRST + i) != FALSE;
     }
     report.Require(bAllAdded, "the table takes every shortcut");
@@ -30,8 +42,13 @@ HACCEL MakeAccelerators(int nEntries)
 {
     std::vector<ACCEL> entries;
     for (int i = 0; i < nEntries; ++i)
-        entries.push_back(
-            {FVIRTKEY | FCONTROL, static_cast<WORD>(FIRST_CHARACTER + i), static_cast<WORD>(CMD_FIRST + i)});
+    {
+        const WKeyStroke stroke = StrokeOfEntry(i);
+        const int nModifiers =
+            (stroke.IsShift() ? FSHIFT : 0) | (stroke.IsAlt() ? FALT : 0) | (stroke.IsCtrl() ? FCONTROL : 0);
+        entries.push_back({static_cast<BYTE>(FVIRTKEY | nModifiers), LOWORD(stroke.GetKeyWord()),
+                           static_cast<WORD>(CMD_FIRST + i)});
+    }
     return ::CreateAcceleratorTable(entries.data(), nEntries);
 }
 } // namespace
@@ -46,7 +63,7 @@ BENCHMARK(shortcuts, UnboundKey)
     FillTable(*customizeMgr.GetSckManager(), TABLE_OF_MANY, MANY, report);
     const HACCEL hAccelerators = MakeAccelerators(FEW);
 
-    MSG key{host.Frame().m_hWnd, WM_KEYDOWN, VK_F8, 1};
+    MSG key{host.Frame().m_hWnd, WM_KEYDOWN, UNBOUND_KEY, 1};
     const auto withTable = [&](UINT nTableID) -> Round {
         return [&, nTableID] {
             customizeMgr.ChangeCurrentShortcutKeyTable(nTableID);
