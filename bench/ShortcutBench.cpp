@@ -46,8 +46,8 @@ HACCEL MakeAccelerators(int nEntries)
         const WKeyStroke stroke = StrokeOfEntry(i);
         const int nModifiers =
             (stroke.IsShift() ? FSHIFT : 0) | (stroke.IsAlt() ? FALT : 0) | (stroke.IsCtrl() ? FCONTROL : 0);
-        entries.push_back({static_cast<BYTE>(FVIRTKEY | nModifiers), LOWORD(stroke.GetKeyWord()),
-                           static_cast<WORD>(CMD_FIRST + i)});
+        entries.push_back(
+            {static_cast<BYTE>(FVIRTKEY | nModifiers), LOWORD(stroke.GetKeyWord()), static_cast<WORD>(CMD_FIRST + i)});
     }
     return ::CreateAcceleratorTable(entries.data(), nEntries);
 }

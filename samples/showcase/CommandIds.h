@@ -4,6 +4,7 @@
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
 #include "menus/MenuIds.h"
+#include "shortcuts/ShortcutIds.h"
 #include "toolbars/ToolBarIds.h"
 
 #include <tvkfwk/module/StandardIds.h>

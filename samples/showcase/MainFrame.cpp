@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "menus/Menus.h"
+#include "shortcuts/ShortcutKeys.h"
 #include "toolbars/ToolBars.h"
 
 namespace
@@ -30,8 +31,14 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     if (WTavikMDIFrameWnd::OnCreate(pCreate) == -1)
         return -1;
     m_features.push_back(std::make_unique<Menus>(*this));
+    m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<ToolBars>(*this));
     return 0;
+}
+
+BOOL MainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    return ShortcutKeys::Translate(pMsg) || WTavikMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 
 BOOL MainFrame::OnCmdMsg(MappedMessage& message)

@@ -10,6 +10,7 @@
 class MainFrame : public WTavikMDIFrameWnd
 {
 public:
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(MappedMessage& message) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "page/PageView.h"
 #include "page/WelcomePage.h"
+#include "shortcuts/ShortcutKeys.h"
 #include "toolbars/Modes.h"
 
 #include <filesystem>
@@ -67,6 +68,7 @@ void ShowcaseApp::StartLibrary()
     m_pCustomizeMgr->RegisterMenus(IDR_PAGE, IDR_CONTEXT_MENUS);
     m_pCustomizeMgr->RegisterDynamicCmds(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST);
     m_pCustomizeMgr->AddDynamicCmdCategory(RUNTIME_CLASS(WTavikToolBarCategory));
+    ShortcutKeys::Register(*m_pCustomizeMgr);
 }
 
 BOOL ShowcaseApp::OpenMainFrame()
