@@ -16,6 +16,9 @@
 #include <tvkctl/files/Paths.h>
 #include <tvkctl/files/Profile.h>
 #include <tvkctl/files/WorkspaceManager.h>
+#include <tvkctl/grid/CellBarPicker.h>
+#include <tvkctl/grid/CellComboBox.h>
+#include <tvkctl/grid/GridPickerCtrl.h>
 #include <tvkctl/hover/Hover.h>
 #include <tvkctl/hover/HoverTimer.h>
 #include <tvkctl/link/LinkCtrlData.h>
