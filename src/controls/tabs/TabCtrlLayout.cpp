@@ -103,7 +103,9 @@ CRect WTavikTabCtrl::GetTabSlot(int nItem, int nSide) const
         return {};
 
     const LayoutAxis axis = AxisOfTabs(ResolveSide(nSide));
-    const auto lengthOf = [current = AxisOfTabs(GetTabSide())](const CRect& rect) { return current.Along(rect.Size()); };
+    const auto lengthOf = [current = AxisOfTabs(GetTabSide())](const CRect& rect) {
+        return current.Along(rect.Size());
+    };
     CRect slot;
     GetTabsRect(&slot, nSide);
     slot = axis.Orient(slot);

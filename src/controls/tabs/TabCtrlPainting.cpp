@@ -101,9 +101,7 @@ BOOL WTavikTabCtrl::OnEraseBkgnd(CDC*)
 }
 
 // The control has no frame, and the common control must not paint one.
-void WTavikTabCtrl::OnNcPaint()
-{
-}
+void WTavikTabCtrl::OnNcPaint() {}
 
 void WTavikTabCtrl::OnPaint()
 {
