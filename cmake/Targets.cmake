@@ -38,7 +38,9 @@ function(tvkui_target_sources target folder)
     target_sources(${target} PRIVATE ${sources} ${scripts})
     target_include_directories(${target} PRIVATE "${folder}")
     target_compile_options(${target} PRIVATE
-        "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers>")
+        "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers>"
+        # The optimiser of GCC 12 raises this one for sound uses of std::optional.
+        "$<$<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CONFIG:Debug>>>:-Wno-maybe-uninitialized>")
 
     # CMake does not follow a resource script's includes and images.
     set(inputs)
