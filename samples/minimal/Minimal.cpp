@@ -88,8 +88,9 @@ class MinimalApp : public CWinApp
         m_customizeMgr.Initialize(IDR_MAINFRAME);
 
         WTavikToolBar::InitTavikToolBars(g_items, std::size(g_items), nullptr, 0, 0, 0);
-        WTavikToolBar::AddDefaultTavikToolBar("File", 1, kFileBar, std::size(kFileBar), BARSTATE_VISIBLE);
-        WTavikToolBar::AddDefaultTavikToolBar("Edit", 2, kEditBar, std::size(kEditBar), BARSTATE_VISIBLE);
+        const POINT firstRow{-2, -2};
+        WTavikToolBar::AddDefaultTavikToolBar("File", 1, kFileBar, std::size(kFileBar), BARSTATE_VISIBLE, &firstRow);
+        WTavikToolBar::AddDefaultTavikToolBar("Edit", 2, kEditBar, std::size(kEditBar), BARSTATE_VISIBLE, &firstRow);
 
         // A frame deletes itself with its window.
         auto* pFrame = new MainFrame;

@@ -140,12 +140,18 @@ BOOL WTavikToolBar::DeleteBar()
 {
     if (IsSystemDefined())
         return FALSE;
+    DestroyBar();
+    return TRUE;
+}
 
+void WTavikToolBar::DestroyBar()
+{
     RemoveBar(this);
     if (CControlBar::IsFloating())
         GetDockingFrame()->DestroyWindow();
+    if (m_hWnd)
+        DestroyWindow();
     delete this;
-    return TRUE;
 }
 
 void WTavikToolBar::OnDestroy()

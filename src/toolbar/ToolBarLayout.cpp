@@ -71,13 +71,12 @@ void WTavikToolBar::SetItemSizes(int cx, int cy)
 
 void WTavikToolBar::SetCell(CSize button)
 {
-    // On a side bar the turned text runs along the image, whichever of the two image-and-text faces the bar has.
-    CSize cell = button;
-    if (IsHorizontal() && IsBmpTextBtnVert())
-        cell.cy += WTBBitmapManager::GetButtonTextHeight(0);
-    else if (!IsHorizontal() && IsBmpTextBtn())
-        cell.cx += WTBBitmapManager::GetButtonTextHeight(TextDirectionAt(m_placement.position));
-    m_sizeItem = cell;
+    m_sizeItem = button;
+    if (IsBmpTextBtnVert())
+    {
+        LONG& nThickness = IsHorizontal() ? m_sizeItem.cy : m_sizeItem.cx;
+        nThickness += WTBBitmapManager::GetButtonTextHeight(TextDirectionAt(m_placement.position));
+    }
     m_bItemSizesStale = TRUE;
 }
 

@@ -109,7 +109,7 @@ void WTavikToolBar::DeleteTavikToolBars(CWnd* pFrame)
     if (pBars->m_pManager)
         pBars->m_pManager->SetShutdownInProgress(TRUE);
     while (!pBars->IsEmpty())
-        delete pBars->GetAt(0);
+        pBars->GetAt(0)->DestroyBar();
     FrameRegistry::Shared().Remove(pKey);
 
     // The manager may serve other frames, whose updates must go on.

@@ -7,6 +7,18 @@ namespace
 {
 constexpr UINT AT_THE_END = 0xFFFFFFFF;
 
+/// Stands for the dynamic command "Tidy", as a macro button does.
+class TidyButton : public WTavikToolBarButton
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new TidyButton; }
+
+    BOOL CompareItemData(DWORD_PTR dwData) override
+    {
+        return reinterpret_cast<const DYNAMIC_COMMAND_INFO*>(dwData)->strCommand == "Tidy";
+    }
+};
+
 class BarInterface : public HostTest
 {
 protected:
@@ -100,6 +112,18 @@ TEST_F(BarInterface, ItemsAreToldApartByTheirDataAndLeaveNoStraySpacers)
     EXPECT_EQ(dwData, dwPointerSized);
     EXPECT_FALSE(WTavikToolBar::GetToolBarItemFromIndex("Format", 4, nID, dwData));
     EXPECT_EQ(nID + dwData, 0u);
+}
+
+TEST_F(BarInterface, ADeletedDynamicCommandTakesItsButtonsWithIt)
+{
+    itemTable.push_back({TB_MACRO_BUTTON_ID, 0, &TidyButton::ConstructItem});
+    bars[1].items = {CMD_BOLD, TB_MACRO_BUTTON_ID};
+    Launch();
+
+    customizeMgr->RemoveDynamicCommandFromUI({"Other", "Scripts"});
+    EXPECT_THAT(ItemsOf("Format"), ElementsAre(CMD_BOLD, TB_MACRO_BUTTON_ID));
+    customizeMgr->RemoveDynamicCommandFromUI({"Tidy", "Scripts"});
+    EXPECT_THAT(ItemsOf("Format"), ElementsAre(CMD_BOLD));
 }
 
 TEST_F(BarInterface, ResettingAndEmptyingReachABarThatWasNeverShown)

@@ -1,5 +1,8 @@
 #include "host/HostTest.h"
 
+#include <tvkui/core/UiData.h>
+#include <tvkui/shortcuts.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -146,6 +149,23 @@ TEST_F(BarMouse, ATipNamesAButtonWhoseFaceDoesNot)
     EXPECT_TRUE(TipOf(CMD_SAVE, "Write it to disk"));
     user.MoveTo(CentreOf(frame));
     EXPECT_TRUE(WaitUntil([] { return TipText().empty(); }));
+}
+
+TEST_F(BarMouse, ATipEndsWithTheFirstShortcutOfItsCommand)
+{
+    Launch();
+    const UINT nTable = MODE_DRAWING;
+    ASSERT_TRUE(customizeMgr->RegisterShortcutKeys(0, nTable, static_cast<const TSCKTableData*>(nullptr), 0));
+    for (const UINT nKey : {VK_F2, VK_F3})
+    {
+        WKeySequence keys;
+        keys.InsertFirst(WKeyStroke(nKey));
+        ASSERT_TRUE(GetTvkUiData()->GetSckManager()->AddShortcut(nTable, &keys, CMD_OPEN));
+    }
+
+    user.MoveTo(ButtonOf(CMD_OPEN)).MoveBy(1, 0);
+    ASSERT_TRUE(WaitUntil([] { return !TipText().empty(); }));
+    EXPECT_THAT(TipText(), testing::AnyOf("Open\nF2", "Open\nF3"));
 }
 
 TEST_F(BarMouse, TipsOutliveTheBarAndTheFloatingFrameThatHadThem)

@@ -737,6 +737,7 @@ private:
     BOOL HasTBStyle(UINT nBits) const { return (m_nTBStyle & nBits) != 0; }
     static CFrameWnd* FrameOf(CWnd* pWnd);
     static WTavikToolBar* CreateUserBar(CFrameWnd* pFrame, UINT nID, const char* pszName, CSize cell, BOOL bVisible);
+    void DestroyBar();
     void ApplyRecord(WBarData& data);
     void SetCaption(const CString& strCaption);
     void SaveBarState(CArchive& ar);

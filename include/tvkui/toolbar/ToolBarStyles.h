@@ -80,6 +80,7 @@ constexpr SIZE ButtonSizeOfStyle(UINT nStyle)
 // Values with a meaning of their own.
 
 inline constexpr UINT TB_SPACER_ID = 0;          ///< In a list of item IDs: a spacer.
+inline constexpr UINT TB_MACRO_BUTTON_ID = 1;    ///< In the item table: the button of a dynamic command.
 inline constexpr UINT TB_NEXT_MODE = 0xFFFFFFFF; ///< In a list of item IDs: the items of the next mode follow.
 inline constexpr UINT TB_NO_BAR = 0xFFFFFFFF;    ///< In place of a bar ID.
 inline constexpr int TB_UNBOUNDED = 0x7FFFFFFF;  ///< As a floating width: one row. As an index: the end.

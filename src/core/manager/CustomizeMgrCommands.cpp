@@ -7,6 +7,7 @@
 #include <tvkui/core/MenuTools.h>
 #include <tvkui/core/Mnemonics.h>
 #include <tvkui/shortcuts/SCKManager.h>
+#include <tvkui/toolbar/ToolBar.h>
 
 namespace
 {
@@ -90,6 +91,9 @@ void WCustomizeMgr::UpdateDynamicCmd(CCmdUI* pCmdUI)
 
 void WCustomizeMgr::RemoveDynamicCommandFromUI(const DYNAMIC_COMMAND_INFO& info)
 {
+    // Its buttons know it by its names.
+    WTavikToolBar::RemoveItemFromAllToolbarsOnAllManagers(TB_MACRO_BUTTON_ID, reinterpret_cast<DWORD_PTR>(&info));
+
     // A command without an ID is in no menu, and 0 is the ID of every separator.
     if (info.nID == 0)
         return;
