@@ -18,6 +18,17 @@ bool IsHeld(int nKey)
     return ::GetAsyncKeyState(nKey) < 0;
 }
 
+bool IsOnMenuBar(HWND hWnd, HMENU hPopup)
+{
+    const HMENU hMenuBar = ::GetMenu(hWnd);
+    for (int n = 0; n < ::GetMenuItemCount(hMenuBar); ++n)
+    {
+        if (::GetSubMenu(hMenuBar, n) == hPopup)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void WMenuKeyboardHook::WatchMenuMessage(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
@@ -28,6 +39,9 @@ void WMenuKeyboardHook::WatchMenuMessage(HWND hWnd, UINT nMessage, WPARAM wParam
         HandleEnterMenuLoop();
     else if (nMessage == WM_EXITMENULOOP)
         HandleExitMenuLoop();
+    // Not every system reports the selection's return to the menu bar when Escape closes a popup.
+    else if (nMessage == WM_UNINITMENUPOPUP && IsOnMenuBar(hWnd, reinterpret_cast<HMENU>(wParam)))
+        m_bPopupDown = FALSE;
 }
 
 void WMenuKeyboardHook::HandleMenuSelect(UINT nItem, HMENU hMenu, HWND hWnd)
@@ -54,7 +68,10 @@ LRESULT CALLBACK WMenuKeyboardHook::TVKUI_MenuKBHookProc(int nCode, WPARAM nKey,
 {
     if (nCode < 0)
         return ::CallNextHookEx(m_hKBHook, nCode, nKey, lParam);
-    if (nCode != HC_ACTION || nKey != VK_TAB)
+
+    // A key that is only being peeked at counts too. A menu loop may act on it before removing it, and would then remove
+    // the arrow key in its stead. A swallowed key leaves the queue either way, so none is seen twice.
+    if (nKey != VK_TAB)
         return LET_THROUGH;
     if (!(HIWORD(lParam) & KF_UP))
         OnTab();

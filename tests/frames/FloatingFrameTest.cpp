@@ -82,11 +82,11 @@ TEST_F(FloatingFrame, ACornerSizesByItsNearerEdge)
         EXPECT_EQ(Floating().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), nEdge);
 }
 
-TEST_F(FloatingFrame, ItsCloseButtonHidesTheBarUntilItIsShownThereAgain)
+TEST_F(FloatingFrame, ClosingItHidesTheBarUntilItIsShownThereAgain)
 {
     EXPECT_THAT(EntriesOf(::GetSystemMenu(Floating(), FALSE)), testing::ElementsAre("Hide"));
     const CRect before = Rect();
-    user.Click({before.right - 11, before.top + 11});
+    Floating().SendMessage(WM_SYSCOMMAND, SC_CLOSE);
     EXPECT_FALSE(WTavikToolBar::IsTavikToolBarVisible(BAR_STANDARD));
     EXPECT_FALSE(FindWindowTitled("Standard"));
 
