@@ -69,8 +69,8 @@ LRESULT CALLBACK WMenuKeyboardHook::TVKUI_MenuKBHookProc(int nCode, WPARAM nKey,
     if (nCode < 0)
         return ::CallNextHookEx(m_hKBHook, nCode, nKey, lParam);
 
-    // A key that is only being peeked at counts too. A menu loop may act on it before removing it, and would then remove
-    // the arrow key in its stead. A swallowed key leaves the queue either way, so none is seen twice.
+    // A key that is only being peeked at counts too. A menu loop may act on it before removing it, and would then
+    // remove the arrow key in its stead. A swallowed key leaves the queue either way, so none is seen twice.
     if (nKey != VK_TAB)
         return LET_THROUGH;
     if (!(HIWORD(lParam) & KF_UP))

@@ -74,9 +74,9 @@ TEST_F(FloatingFrame, ACornerSizesByItsNearerEdge)
 {
     const CRect rect = Rect();
     const std::pair<CPoint, LRESULT> corners[] = {
-        {{rect.left, rect.top + 3}, HTLEFT},            {{rect.left + 3, rect.top}, HTTOP},
-        {{rect.right - 1, rect.top + 3}, HTRIGHT},      {{rect.left + 3, rect.bottom - 1}, HTBOTTOM},
-        {{rect.right - 1, rect.bottom - 4}, HTRIGHT},   {{rect.right - 4, rect.bottom - 1}, HTBOTTOM},
+        {{rect.left, rect.top + 3}, HTLEFT},          {{rect.left + 3, rect.top}, HTTOP},
+        {{rect.right - 1, rect.top + 3}, HTRIGHT},    {{rect.left + 3, rect.bottom - 1}, HTBOTTOM},
+        {{rect.right - 1, rect.bottom - 4}, HTRIGHT}, {{rect.right - 4, rect.bottom - 1}, HTBOTTOM},
     };
     for (const auto& [pt, nEdge] : corners)
         EXPECT_EQ(Floating().SendMessage(WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), nEdge);

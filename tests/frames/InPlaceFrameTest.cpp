@@ -32,7 +32,14 @@ BEGIN_TEMPLATE_MESSAGE_MAP(ServerFrame, TFrame, TFrame)
     ON_COMMAND_RANGE(CMD_NEW, CMD_SAVE, &ServerFrame::OnAnyCommand)
 END_MESSAGE_MAP()
 
-/// Plays the container: a plain window, which knows nothing of the framework.
+/// A container is a plain window that hands the focus on to the item that is active in place.
+LRESULT CALLBACK ContainerProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (CWnd* pItem = AfxGetApp()->m_pActiveWnd; pItem && nMessage == WM_SETFOCUS)
+        pItem->SetFocus();
+    return ::DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
 class InPlaceFrame : public HostTest
 {
 protected:
@@ -45,6 +52,7 @@ protected:
         const LPCSTR pszClass = AfxRegisterWndClass(0, nullptr, ::GetSysColorBrush(COLOR_WINDOW));
         container = ::CreateWindow(pszClass, "Container", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 200, 200, 600, 500,
                                    nullptr, nullptr, nullptr, nullptr);
+        ::SetWindowLongPtr(container, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ContainerProc));
         Show(container);
     }
 
@@ -90,8 +98,9 @@ TEST_F(InPlaceFrame, ADocumentFillsWhatTheBarsLeave)
     const CRect client = ClientOnScreen(container);
     user.Drag(GripperOf("Format"), {client.left, client.CenterPoint().y});
 
-    EXPECT_EQ(WindowRect(server), CRect(WindowRect(Bar("Format")).right - DOCK_OVERLAP,
-                                        WindowRect(Bar("Standard")).bottom - DOCK_OVERLAP, client.right, client.bottom));
+    EXPECT_EQ(WindowRect(server),
+              CRect(WindowRect(Bar("Format")).right - DOCK_OVERLAP, WindowRect(Bar("Standard")).bottom - DOCK_OVERLAP,
+                    client.right, client.bottom));
 }
 
 TEST_F(InPlaceFrame, DeactivationLeavesTheContainerAsItWas)

@@ -71,14 +71,18 @@ TEST_F(MainFrame, ItemsHearOfChangesInTheSystem)
     static std::vector<UINT> heard;
     struct Listener : WTavikToolBarButton
     {
-        BOOL OnTBBroadcastMessage(UINT nMessage, WPARAM, LPARAM) override { heard.push_back(nMessage); return TRUE; }
+        BOOL OnTBBroadcastMessage(UINT nMessage, WPARAM, LPARAM) override
+        {
+            heard.push_back(nMessage);
+            return TRUE;
+        }
     };
     itemTable.push_back({CMD_FIRST_FREE, 0, []() -> WTavikToolBarItem* { return new Listener; }});
     bars[0].items.push_back(CMD_FIRST_FREE);
     Launch();
 
     heard.clear();
-    const std::vector<UINT> messages{WM_SETTINGCHANGE, WM_DEVMODECHANGE,   WM_TIMECHANGE,        WM_SYSCOLORCHANGE,
+    const std::vector<UINT> messages{WM_SETTINGCHANGE, WM_DEVMODECHANGE,  WM_TIMECHANGE,        WM_SYSCOLORCHANGE,
                                      WM_COMPACTING,    WM_PALETTECHANGED, WM_PALETTEISCHANGING, WM_QUERYNEWPALETTE};
     for (const UINT nMessage : messages)
         frame->SendMessage(nMessage);

@@ -21,8 +21,15 @@ DockSlot HiddenAt(int x, int y)
 
 TEST(DockRows, NeighboursAndRowsShareTheirBorders)
 {
-    const DockSlot slots[] = {BREAK, BarAt(-50, 9, 100), BarAt(0, 0, 50, 40), BarAt(300, 0, 20), BREAK,
-                              HiddenAt(0, 0), BREAK, BarAt(10, 0, 60), BREAK};
+    const DockSlot slots[] = {BREAK,
+                              BarAt(-50, 9, 100),
+                              BarAt(0, 0, 50, 40),
+                              BarAt(300, 0, 20),
+                              BREAK,
+                              HiddenAt(0, 0),
+                              BREAK,
+                              BarAt(10, 0, 60),
+                              BREAK};
     const DockRowLayout layout = LayOutDockRows(slots, 500, RowOverflow::Fit);
 
     EXPECT_EQ(layout.rects[1], CRect(-2, -2, 98, 28));
@@ -49,8 +56,8 @@ TEST(DockRows, ABarPastTheEndIsPulledBackOrWrappedUnlessClipped)
 
 TEST(DockRows, ADropJoinsTheRowThatHoldsItsCentre)
 {
-    const DockSlot slots[] = {BREAK, HiddenAt(0, 26), BREAK, BarAt(-2, -2, 100), BarAt(200, -2, 100), BREAK,
-                              BarAt(-2, 26, 100), BREAK, HiddenAt(0, 54), BREAK};
+    const DockSlot slots[] = {BREAK, HiddenAt(0, 26),    BREAK, BarAt(-2, -2, 100), BarAt(200, -2, 100),
+                              BREAK, BarAt(-2, 26, 100), BREAK, HiddenAt(0, 54),    BREAK};
     const struct
     {
         const char* what;

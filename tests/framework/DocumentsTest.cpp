@@ -77,7 +77,8 @@ protected:
         user.Click(MenuEntry(pszEntry));
     }
 
-    CMultiDocTemplate letters{IDR_LETTER, RUNTIME_CLASS(Letter), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(LetterView)};
+    CMultiDocTemplate letters{IDR_LETTER, RUNTIME_CLASS(Letter), RUNTIME_CLASS(CMDIChildWnd),
+                              RUNTIME_CLASS(LetterView)};
     CMDIFrameWnd* frame = new CMDIFrameWnd;
     CWnd statusLine;
 };

@@ -110,9 +110,9 @@ TEST_F(BarPlacement, TheHostDocksByLineAndOffset)
         int nLine, nOffset;
         Place expected;
     } steps[] = {
-        {DOCKPOS_TOP, 0, 0, {BARSTATE_TOP, 0, 0}},     {DOCKPOS_TOP, 1, 7, {BARSTATE_TOP, 1, 1}},
-        {DOCKPOS_TOP, 0, 1, {BARSTATE_TOP, 0, 1}},     {DOCKPOS_TOP, 9, 0, {BARSTATE_TOP, 1, 0}},
-        {DOCKPOS_TOP, -1, -1, {BARSTATE_TOP, 2, 0}},   {DOCKPOS_LEFT, 3, 3, {BARSTATE_LEFT, 0, 0}},
+        {DOCKPOS_TOP, 0, 0, {BARSTATE_TOP, 0, 0}},   {DOCKPOS_TOP, 1, 7, {BARSTATE_TOP, 1, 1}},
+        {DOCKPOS_TOP, 0, 1, {BARSTATE_TOP, 0, 1}},   {DOCKPOS_TOP, 9, 0, {BARSTATE_TOP, 1, 0}},
+        {DOCKPOS_TOP, -1, -1, {BARSTATE_TOP, 2, 0}}, {DOCKPOS_LEFT, 3, 3, {BARSTATE_LEFT, 0, 0}},
         {DOCKPOS_TOP, -5, 1, {BARSTATE_TOP, 1, 1}},
     };
     Launch();
