@@ -29,6 +29,17 @@ bool HasWindowCommand(HMENU hPopup)
     return false;
 }
 
+/// The client also holds the title windows of minimised children.
+CMDIChildWnd* FindAnyChild(HWND hClient)
+{
+    for (HWND hWnd = ::GetWindow(hClient, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    {
+        if (CMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, CWnd::FromHandlePermanent(hWnd)))
+            return pChild;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT pCreate, CCreateContext*)
@@ -53,7 +64,7 @@ LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CMDIFrameWnd::OnDestroy()
 {
     // The documents go first, so that none of them brings its shared menu back to be destroyed with the frame.
-    while (CMDIChildWnd* pChild = DYNAMIC_DOWNCAST(CMDIChildWnd, FromHandlePermanent(::GetTopWindow(m_hWndMDIClient))))
+    while (CMDIChildWnd* pChild = FindAnyChild(m_hWndMDIClient))
         pChild->DestroyWindow();
     CFrameWnd::OnDestroy();
 }
