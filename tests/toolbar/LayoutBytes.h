@@ -4,6 +4,8 @@
 
 #include "host/HostTest.h"
 
+#include <tvkfwk/files/Archive.h>
+
 #include <array>
 
 inline constexpr char LAYOUT_FILE[] = "testbars.cfg";
