@@ -110,6 +110,23 @@ TEST_F(LayoutFile, ThreeRestartsInARowGiveTheSameLayout)
     }
 }
 
+TEST_F(LayoutFile, AHiddenBarKeepsItsPlaceOverRestarts)
+{
+    bars.push_back({"Last", BAR_FIRST_FREE, {CMD_UNDO}});
+    bars.push_back({"Afloat", BAR_FIRST_FREE + 1, {CMD_PRINT}, BARSTATE_VISIBLE | BARSTATE_FLOATING, POINT{850, 300}});
+    Launch();
+    const std::string before = Describe();
+    for (const char* pszHidden : {"Standard", "Format", "Last", "Afloat"})
+    {
+        WTavikToolBar::ShowTavikToolBar(pszHidden, FALSE);
+        for (int i = 0; i < 3; ++i)
+            Restart();
+        WTavikToolBar::ShowTavikToolBar(pszHidden, TRUE);
+        Settle();
+        ASSERT_EQ(Describe(), before) << pszHidden;
+    }
+}
+
 TEST_F(LayoutFile, ABarThatWasNeverUsedKeepsItsItemsByteForByte)
 {
     // Parsing this block would lose its second half.

@@ -125,22 +125,23 @@ DockInsertion FindDockInsertion(std::span<const DockSlot> slots, const CRect& re
     const int nCentre = rect.CenterPoint().y;
 
     // Hidden bars keep their rows while a layout is restored, but where they were says nothing against a visible row.
-    std::optional<Row> hiddenMatch;
-    for (const Row& row : SplitIntoRows(slots))
+    const std::vector<Row> rows = SplitIntoRows(slots);
+    const Row* pHiddenMatch = nullptr;
+    for (const Row& row : rows)
     {
         if (!row.bVisible)
         {
             if (row.Holds(nCentre))
-                hiddenMatch = row;
+                pHiddenMatch = &row;
         }
         else if (row.Holds(nCentre))
             return JoinRow(slots, row, rect.left);
         else if (nCentre < row.top)
-            return hiddenMatch ? JoinRow(slots, *hiddenMatch, rect.left) : DockInsertion{row.nFirst, true};
+            return pHiddenMatch ? JoinRow(slots, *pHiddenMatch, rect.left) : DockInsertion{row.nFirst, true};
         else
-            hiddenMatch.reset();
+            pHiddenMatch = nullptr;
     }
-    return hiddenMatch ? JoinRow(slots, *hiddenMatch, rect.left) : DockInsertion{static_cast<int>(slots.size()), true};
+    return pHiddenMatch ? JoinRow(slots, *pHiddenMatch, rect.left) : DockInsertion{static_cast<int>(slots.size()), true};
 }
 
 int NextDockRowTop(std::span<const DockSlot> slots)
