@@ -202,7 +202,13 @@ BENCHMARK(toolbar, Growth)
     MakeBars(host, BAR_COUNT, 10 * BAR_LENGTH);
     WTavikToolBar::SaveTavikToolBars(nullptr, &many);
 
-    report.Compare(
-        "load and lay out 5,000 items / 500 items", 12, [&] { return TimeLoading(host.Frame(), &many, false); },
-        [&] { return TimeLoading(host.Frame(), &few, false); });
+    const auto load = [&](CFile& file) -> Round {
+        return [&] {
+            const double dTime = TimeLoading(host.Frame(), &file, false);
+            const WTBIArray& items = *WTavikToolBar::FindToolbar(FIRST_BAR)->GetItemArray();
+            report.Require(items[items.GetUpperBound()]->IsItemVisible(), "the items are laid out");
+            return dTime;
+        };
+    };
+    report.Compare("load and lay out 5,000 items / 500 items", 12, load(many), load(few));
 }

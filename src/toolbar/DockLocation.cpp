@@ -93,7 +93,7 @@ int WDockLocation::RestoreRow(const WBarRow& row, int nEarliestTop) const
         else
         {
             const int nLeft = std::max(Bounded(RectOf(*pBar).left), nEarliestLeft);
-            DockAt(*pBar, CRect(CPoint(nLeft, nTop), CSize(1, 1)));
+            DockAt(*pBar, CRect(CPoint(nLeft, nTop), CSize(1, 0)));
             nEarliestLeft = nLeft + 1;
         }
         nNextTop = std::max<int>(nNextTop, RectInDockBar(*pBar).bottom - DOCK_OVERLAP);

@@ -61,6 +61,46 @@ CPoint ScaleToWorkArea(CPoint point, CSize stored, CSize current)
     return {scale(point.x, stored.cx, current.cx), scale(point.y, stored.cy, current.cy)};
 }
 
+CRect RectInDockBar(const CDockBar& dockBar, const CControlBar& bar)
+{
+    CRect rect = bar.GetWindowRect();
+    dockBar.ScreenToClient(&rect);
+    return rect;
+}
+
+/// How far across its dock bar the row of a hidden bar is stored. Loading groups bars into rows by this number, and a
+/// hidden window stays where it last was while the rows around it move, perhaps into its very place.
+int RowPositionOfHiddenBar(const CDockBar& dockBar, const CControlBar& bar)
+{
+    const LayoutAxis axis = dockBar.Axis();
+    int nRowsBeforeNext = 0;
+    int nSlot = dockBar.FindBar(&bar);
+    while (dockBar.GetDockedControlBar(nSlot - 1))
+        --nSlot;
+    for (; nSlot < dockBar.GetSlotCount(); ++nSlot)
+    {
+        const CControlBar* pOther = dockBar.GetDockedControlBar(nSlot);
+        if (!pOther)
+            ++nRowsBeforeNext;
+        else if (pOther->IsVisible())
+            return axis.Orient(RectInDockBar(dockBar, *pOther)).top - nRowsBeforeNext;
+    }
+    return axis.Orient(dockBar.GetClientRect()).bottom + dockBar.GetSlotCount() - nRowsBeforeNext;
+}
+
+CRect DockedRect(const WTavikToolBar& bar)
+{
+    CRect rect;
+    bar._GetBarRect(rect, FALSE);
+    if (bar.IsVisible() || !bar.m_pDockBar)
+        return rect;
+
+    const LayoutAxis axis = bar.m_pDockBar->Axis();
+    rect = axis.Orient(rect);
+    rect.OffsetRect(0, RowPositionOfHiddenBar(*bar.m_pDockBar, bar) - rect.top);
+    return axis.Orient(rect);
+}
+
 /// The bar's placement with the place where it is now filled in.
 TBarPlacement CurrentPlacement(WTavikToolBar& bar)
 {
@@ -73,7 +113,7 @@ TBarPlacement CurrentPlacement(WTavikToolBar& bar)
     }
     else
     {
-        bar._GetBarRect(placement.rcLastDocked, FALSE);
+        placement.rcLastDocked = DockedRect(bar);
     }
     return placement;
 }

@@ -114,16 +114,23 @@ TEST_F(LayoutFile, AHiddenBarKeepsItsPlaceOverRestarts)
 {
     bars.push_back({"Last", BAR_FIRST_FREE, {CMD_UNDO}});
     bars.push_back({"Afloat", BAR_FIRST_FREE + 1, {CMD_PRINT}, BARSTATE_VISIBLE | BARSTATE_FLOATING, POINT{850, 300}});
+    bars.push_back({"Beside", BAR_FIRST_FREE + 2, {CMD_PRINT}});
     Launch();
+    WTavikToolBar::DockToolBar("Beside", DOCKPOS_TOP, 0, 1);
+    Settle();
     const std::string before = Describe();
-    for (const char* pszHidden : {"Standard", "Format", "Last", "Afloat"})
+    const std::vector<const char*> cases[] = {
+        {"Standard"}, {"Format"}, {"Beside"}, {"Last", "Afloat"}, {"Standard", "Format", "Beside", "Last"}};
+    for (const std::vector<const char*>& hidden : cases)
     {
-        WTavikToolBar::ShowTavikToolBar(pszHidden, FALSE);
+        for (const char* pszName : hidden)
+            WTavikToolBar::ShowTavikToolBar(pszName, FALSE);
         for (int i = 0; i < 3; ++i)
             Restart();
-        WTavikToolBar::ShowTavikToolBar(pszHidden, TRUE);
+        for (const char* pszName : hidden)
+            WTavikToolBar::ShowTavikToolBar(pszName, TRUE);
         Settle();
-        ASSERT_EQ(Describe(), before) << pszHidden;
+        ASSERT_EQ(Describe(), before) << testing::PrintToString(hidden);
     }
 }
 

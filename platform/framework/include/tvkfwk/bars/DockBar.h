@@ -28,6 +28,7 @@ public:
 
     /// The number of slots, row breaks included.
     int GetSlotCount() const { return static_cast<int>(m_slots.size()); }
+    LayoutAxis Axis() const { return LayoutAxis((m_dwStyle & CBRS_ORIENT_HORZ) != 0); }
     /// The bar in a slot; null for a row break and outside the slots.
     CControlBar* GetDockedControlBar(int nPos) const;
     /// The slot of a bar, or -1.
@@ -54,7 +55,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    LayoutAxis Axis() const { return LayoutAxis((m_dwStyle & CBRS_ORIENT_HORZ) != 0); }
     std::vector<DockSlot> DescribeSlots() const;
     CRect LayoutArea() const;
     void ApplyLayout(const DockRowLayout& rows);
