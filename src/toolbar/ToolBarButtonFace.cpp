@@ -241,9 +241,9 @@ CRect WTavikToolBarButton::GetImageArea(const CRect& rect) const
     if (IsHorizontal() ? bTextBelow : !bTextBelow)
         area.bottom = rect.top + cell.cy;
     else if (m_Orientation == DOCKPOS_RIGHT)
-        area.left = rect.right - cell.cx;
+        area.left = rect.right - cell.cy;
     else
-        area.right = rect.left + cell.cx;
+        area.right = rect.left + (IsHorizontal() ? cell.cx : cell.cy);
     return area;
 }
 

@@ -141,7 +141,8 @@ DockInsertion FindDockInsertion(std::span<const DockSlot> slots, const CRect& re
         else
             pHiddenMatch = nullptr;
     }
-    return pHiddenMatch ? JoinRow(slots, *pHiddenMatch, rect.left) : DockInsertion{static_cast<int>(slots.size()), true};
+    return pHiddenMatch ? JoinRow(slots, *pHiddenMatch, rect.left)
+                        : DockInsertion{static_cast<int>(slots.size()), true};
 }
 
 int NextDockRowTop(std::span<const DockSlot> slots)
