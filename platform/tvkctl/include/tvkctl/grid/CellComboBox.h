@@ -107,7 +107,7 @@ private:
     void NotifyParent(UINT nCode);
     void Repaint();
     UINT GetFaceState();
-    void PaintSelection(CDC& dc, const CRect& rect, UINT nFaceState);
+    void PaintSelection(CDC& dc, const CRect& interior, UINT nFaceState);
 
     std::unique_ptr<WCellDropDown> m_pDropDown;
     DWORD m_dwComboStyle = CCBS_HOT_TRACK | CCBS_STRETCH_CELL | CCBS_FIT_ROWS;

@@ -92,6 +92,8 @@ public:
     /// Whether the grid shows a scroll bar when its cells do not fit. It does unless told otherwise.
     void EnableScrollBar(BOOL bEnable);
     BOOL HasScrollBar() const { return m_bScrollBarShown; }
+    /// The kind that the grid has when it needs one.
+    GridScrollBar GetScrollBarKind() const;
     /// The first cell in view behind the fixed cell. It is limited so that no line stays empty needlessly; the value
     /// asked for is remembered, so it may be set before the grid has its size.
     void SetStartIndex(int nCell);
@@ -139,6 +141,7 @@ protected:
     virtual void GPNSelEndOk(NMGRIDPICKER& event) { Notify(GPN_SELENDOK, event); }
     virtual void GPNSelEndCancel(NMGRIDPICKER& event) { Notify(GPN_SELENDCANCEL, event); }
     virtual void GPNLButtonDown(NMGRIDPICKER& event) { Notify(GPN_LBUTTONDOWN, event); }
+    virtual void GPNScrolled();
 
     /// The part of the client area that the cells and the scroll bar have. It starts at the origin.
     virtual CRect GetGridArea() const;
@@ -190,14 +193,16 @@ private:
 
     bool IsCell(int nCell) const;
     int HitTestClient(CPoint point) const;
+    void TrackCursor(int nCell);
+    void ScrollTo(int nStart) { SetStartIndex(m_layout.LimitStart(nStart)); }
     void InvalidateCell(int nCell);
     void SetFocusedCell(int nCell);
-    void PlaceScrollBar(const CRect& rect);
+    void PlaceScrollBar(const CRect& area);
     void UpdateScrollBar();
     void PaintPlace(CDC& dc, int nPlace, DWORD dwGridState);
     DWORD GetCellState(int nCell, DWORD dwGridState) const;
     void BeginPress(UINT nButton, int nCell, CPoint point);
-    void EndPress(CPoint point);
+    void EndPress(int nCell);
     void DropPress();
     bool HasLeftPressedCell(CPoint point) const;
     void ShowZoom(int nCell);

@@ -53,6 +53,7 @@ inline constexpr UINT GPN_BEGINDRAG = 4;       ///< The pressed cell is being dr
 inline constexpr UINT GPN_SELENDOK = 5;        ///< The user chose a cell, perhaps the one that was selected.
 inline constexpr UINT GPN_SELENDCANCEL = 6;    ///< Escape, or a press that ended beside the cells.
 inline constexpr UINT GPN_LBUTTONDOWN = 7;     ///< See GPS_HANDLE.
+inline constexpr UINT GPN_SCROLLED = 8;        ///< The start index changed, whoever changed it.
 
 struct NMGRIDPICKER
 {
