@@ -233,7 +233,7 @@ void WTavikTabCtrl::PaintTabContent(int nItem, CDC* pDC, CRect rect)
 
     PaintIcon(pDC, layout.grip);
     if (!layout.image.IsRectEmpty())
-        PaintImage(pDC, tab.dwImageID, tab.rcImage, layout.image);
+        PaintImage(pDC, tab.dwImageID, CRect(tab.rcImage.TopLeft(), layout.image.Size()), layout.image);
     if (!layout.text.IsRectEmpty())
         PaintTabText(*pDC, tab.strText, layout, nSide);
 }

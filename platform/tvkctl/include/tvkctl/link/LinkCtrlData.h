@@ -21,6 +21,9 @@ public:
     /// Calls UpdateView of every view, in the order in which they joined. A view may leave meanwhile.
     void UpdateAllViews(DWORD dwHint);
 
+protected:
+    const std::vector<WLinkCtrlDataView*>& GetViews() const { return m_views; }
+
 private:
     friend class WLinkCtrlDataView;
 
