@@ -2,4 +2,6 @@
 
 // Controls that work on their own, on a toolbar or off it.
 
+#include <tvkui/controls/DocTabData.h>
+#include <tvkui/controls/LinkedTabCtrl.h>
 #include <tvkui/controls/TabCtrl.h>

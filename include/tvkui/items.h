@@ -3,3 +3,5 @@
 // The kinds of item that a host can put on its toolbars.
 
 #include <tvkui/items/ControlItem.h>
+#include <tvkui/items/ResourceIds.h>
+#include <tvkui/items/TBITabCtrl.h>

@@ -2,6 +2,7 @@
 
 #include "menus/Menus.h"
 #include "shortcuts/ShortcutKeys.h"
+#include "tabs/PageTabs.h"
 #include "toolbars/ToolBars.h"
 
 namespace
@@ -32,6 +33,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
         return -1;
     m_features.push_back(std::make_unique<Menus>(*this));
     m_features.push_back(std::make_unique<ShortcutKeys>());
+    m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
     return 0;
 }

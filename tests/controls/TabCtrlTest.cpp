@@ -31,7 +31,8 @@ private:
         const bool bChanging = pTab->hdr.code == TCN_SELCHANGING;
         if (!bChanging && pTab->hdr.code != TCN_SELCHANGE)
             return FALSE;
-        heard.emplace_back(CString::Formatted("%s %d by %u", bChanging ? "changing" : "changed", pTab->iItem, pTab->nReason));
+        heard.emplace_back(
+            CString::Formatted("%s %d by %u", bChanging ? "changing" : "changed", pTab->iItem, pTab->nReason));
         *pResult = bVeto;
         return TRUE;
     }
@@ -213,7 +214,9 @@ TEST_F(TabControl, TheTipQueryGivesTheTextOfTheTabAtAPointCutToTheBuffer)
     AddTabs({"Layers", "Styles"});
     char szText[] = "#####";
     WTipQuery query{tabs, 0, szText, 3, Tab(1), 0};
-    const auto ask = [&](WPARAM nCode) { return tabs.SendMessage(WM_TVK_TIPQUERY, nCode, reinterpret_cast<LPARAM>(&query)); };
+    const auto ask = [&](WPARAM nCode) {
+        return tabs.SendMessage(WM_TVK_TIPQUERY, nCode, reinterpret_cast<LPARAM>(&query));
+    };
 
     EXPECT_TRUE(ask(TIPQUERY_SUPPORT) && ask(TIPQUERY_HIT_TEST) && ask(TIPQUERY_TEXT));
     EXPECT_EQ(query.dwFlags, TIPQUERY_HAS_TIPS);
@@ -245,7 +248,8 @@ TEST_F(TabControl, TheSelectedTabOpensIntoThePageAndEveryTabShowsItsText)
             // Turned the right way, the text lies along the tab and nearly fills the room made for it.
             CRect text = RectOfTab(0);
             const bool bUpwards = nSide == TABSIDE_LEFT;
-            tabs.HorzTabs() ? text.DeflateRect(29, 3, 2, 3) : text.DeflateRect(3, bUpwards ? 11 : 29, 3, bUpwards ? 18 : 2);
+            tabs.HorzTabs() ? text.DeflateRect(29, 3, 2, 3)
+                            : text.DeflateRect(3, bUpwards ? 11 : 29, 3, bUpwards ? 18 : 2);
             const CRect ink = Picture::OfScreen(ClientOnScreen(tabs, text)).BoundsOfAllBut(GetSysColor(COLOR_BTNFACE));
             EXPECT_NEAR(Along(ink.Size()), Along(text.Size()), 8);
         }

@@ -3,6 +3,7 @@
 #include "CommandIds.h"
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
+#include "tabs/PageTabs.h"
 
 #include <tvkui/toolbar.h>
 
@@ -62,6 +63,7 @@ ItemData g_items[] = {
 
     Button(ID_WINDOW_CASCADE, kImageCascade),
     Button(ID_WINDOW_TILE_HORZ, kImageTile),
+    {ID_PAGE_TABS, 0, &PageTabs::ConstructItem},
 };
 } // namespace
 

@@ -35,6 +35,8 @@ constexpr UINT kArrange[] = {
     ID_EDIT_DUPLICATE, ID_EDIT_CLEAR};
 
 constexpr UINT kWindow[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ};
+
+constexpr UINT kPages[] = {ID_PAGE_TABS};
 // clang-format on
 
 struct DefaultBar
@@ -51,6 +53,7 @@ constexpr DefaultBar kDefaultBars[] = {
     {"Arrange", ID_BAR_ARRANGE, kArrange, BARSTATE_VISIBLE, {-1, -2}},
     {"Inspector", ID_BAR_INSPECTOR, kInspector, BARSTATE_VISIBLE | BARSTYLE_INSPECTOR, {-2, 100}},
     {"Tools", ID_BAR_TOOLS, kTools, BARSTATE_VISIBLE | BARSTATE_LEFT, {-2, -2}},
+    {"Pages", ID_BAR_PAGES, kPages, BARSTATE_VISIBLE | BARSTATE_BOTTOM | BARSTYLE_NO_VERTICAL_DOCK, {-2, -2}},
     {"Window", ID_BAR_WINDOW, kWindow, BARSTATE_FLOATING, {400, 300}},
 };
 

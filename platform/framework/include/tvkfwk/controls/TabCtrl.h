@@ -25,6 +25,12 @@ class TVKFWK_API CTabCtrl : public SystemControl
     BOOL GetItemRect(int nItem, RECT* pRect) const { return Send(TCM_GETITEMRECT, nItem, pRect); }
     int GetRowCount() const { return Send(TCM_GETROWCOUNT); }
     int HitTest(TCHITTESTINFO* pInfo) const { return Send(TCM_HITTEST, 0, pInfo); }
+    /// The tab at a client point, or -1.
+    int ItemFromPoint(POINT point) const
+    {
+        TCHITTESTINFO info{point, 0};
+        return HitTest(&info);
+    }
     void AdjustRect(BOOL bLarger, RECT* pRect) const { Send(TCM_ADJUSTRECT, bLarger, pRect); }
     CSize SetItemSize(CSize size) { return CSize(Send<LPARAM>(TCM_SETITEMSIZE, 0, MAKELPARAM(size.cx, size.cy))); }
     void SetPadding(CSize size) { Send(TCM_SETPADDING, 0, MAKELPARAM(size.cx, size.cy)); }
