@@ -5,6 +5,7 @@
 #include <tvkui/toolbar/BarData.h>
 #include <tvkui/toolbar/DockRequests.h>
 #include <tvkui/toolbar/ItemData.h>
+#include <tvkui/toolbar/ItemEditing.h>
 #include <tvkui/toolbar/Notifications.h>
 #include <tvkui/toolbar/ResourceIds.h>
 #include <tvkui/toolbar/TBCmdUI.h>

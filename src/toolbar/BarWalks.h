@@ -14,6 +14,15 @@ inline std::vector<WTavikToolBar*> BarsOf(CWnd* pFrame)
     return pBars ? std::vector<WTavikToolBar*>(pBars->begin(), pBars->end()) : std::vector<WTavikToolBar*>();
 }
 
+/// The button cell that a new bar of the frame starts with.
+inline CSize CellOfFirstBar(CWnd* pFrame)
+{
+    const std::vector<WTavikToolBar*> bars = BarsOf(pFrame);
+    if (bars.empty() || bars.front()->GetItemHeight() == 0)
+        return TB_SMALL_BUTTON;
+    return {bars.front()->GetItemWidth(), bars.front()->GetItemHeight()};
+}
+
 /// The items of a bar in one mode, by default those that it shows.
 inline const WTBIArray& ItemsOf(WTavikToolBar& bar, UINT nMode = 0)
 {

@@ -56,6 +56,18 @@ void WriteItemList(CArchive& ar, const WTBIArray* pItems)
     }
 }
 
+bool CopyRecord(WTavikToolBarItem& from, WTavikToolBarItem& to)
+{
+    CMemFile file;
+    CArchive writer(&file, CArchive::store);
+    from.Archive(writer, kCurrentLayoutVersion);
+    writer.Close();
+
+    file.SeekToBegin();
+    CArchive reader(&file, CArchive::load);
+    return to.Archive(reader, kCurrentLayoutVersion);
+}
+
 } // namespace
 
 void ItemDestroyer::operator()(WTavikToolBarItem* pItem) const
@@ -107,6 +119,21 @@ void ReadBarItems(CArchive& ar, UINT nVersion, WTavikToolBarManager* pManager, B
         ReadItemLists(ar, nVersion, pManager, arrays);
     else
         ReadItemList(ar, nVersion, pManager, arrays.Obtain(0));
+}
+
+OwnedItem CopyItem(const WTavikToolBarItem& source, WTavikToolBarManager* pManager)
+{
+    OwnedItem copy = MakeItem(source.GetItem(TRUE)->GetID(), pManager);
+    if (!copy)
+        return nullptr;
+    for (const BOOL bHorizontal : {TRUE, FALSE})
+    {
+        WTavikToolBarItem* pFrom = source.GetItem(bHorizontal);
+        WTavikToolBarItem* pTo = copy->GetItem(bHorizontal);
+        if (pFrom && pTo && !CopyRecord(*pFrom, *pTo))
+            return nullptr;
+    }
+    return copy;
 }
 
 void WriteItemLists(CArchive& ar, const WTBIArrayMap& arrays)

@@ -39,6 +39,10 @@ void ReadItemLists(CArchive& ar, UINT nVersion, WTavikToolBarManager* pManager, 
 /// The same for the items of a bar: the lists of an inspector bar, or the one list of any other.
 void ReadBarItems(CArchive& ar, UINT nVersion, WTavikToolBarManager* pManager, BOOL bInspector, WTBIArrayMap& arrays);
 
+/// A new item that has read the records of `source`, whichever of its variants that is. Null when the item table has no
+/// row for it or it refuses them. It has no bar yet.
+OwnedItem CopyItem(const WTavikToolBarItem& source, WTavikToolBarManager* pManager);
+
 void WriteItemLists(CArchive& ar, const WTBIArrayMap& arrays);
 
 /// The item block of the layout file: the items of a bar in the current layout version.

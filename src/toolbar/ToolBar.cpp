@@ -19,6 +19,7 @@ IMPLEMENT_DYNAMIC(WTavikToolBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(WTavikToolBar, CControlBar)
     ON_WM_DESTROY()
+    ON_WM_SHOWWINDOW()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_ERASEBKGND()
     ON_MESSAGE(WM_GETFONT, &WTavikToolBar::OnGetFont)
@@ -31,6 +32,7 @@ BEGIN_MESSAGE_MAP(WTavikToolBar, CControlBar)
     ON_WM_RBUTTONUP()
     ON_WM_RBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
     ON_WM_CANCELMODE()
     ON_WM_CAPTURECHANGED()
     ON_WM_CONTEXTMENU()
@@ -159,6 +161,8 @@ void WTavikToolBar::OnDestroy()
     ToolBarTips::Shared().Forget(*this);
     m_bDestroying = TRUE;
     DeleteItems(TRUE);
+    WDragDropTarget::Revoke();
+    m_bDropTarget = FALSE;
     CControlBar::OnDestroy();
 }
 

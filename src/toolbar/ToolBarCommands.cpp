@@ -3,6 +3,7 @@
 #include <tvkui/toolbar/ToolBar.h>
 
 #include "toolbar/BarWalks.h"
+#include "toolbar/editing/ItemNotifications.h"
 
 #include <tvkui/toolbar/DockRequests.h>
 
@@ -22,14 +23,6 @@ std::vector<WTavikToolBar*> BarsNamedBy(const UINT* pIDs, CWnd* pFrame)
             bars.push_back(pBar);
     }
     return bars;
-}
-
-CSize CellOfFirstBar(CWnd* pFrame)
-{
-    const std::vector<WTavikToolBar*> bars = BarsOf(pFrame);
-    if (bars.empty() || bars.front()->GetItemHeight() == 0)
-        return TB_SMALL_BUTTON;
-    return {bars.front()->GetItemWidth(), bars.front()->GetItemHeight()};
 }
 } // namespace
 
@@ -72,6 +65,25 @@ BOOL WTavikToolBar::CreateNewToolBar(CString strName, UINT nID, CRect& rect, UIN
     }
     pBar->m_placement.rcLastDocked.SetRectEmpty();
     pBar->m_placement.previous = DOCKPOS_TOP;
+    return TRUE;
+}
+
+BOOL WTavikToolBar::NewToolBar(CFrameWnd* pWnd, const char* pszName, int cx, int cy, CPoint ptScreen, BOOL bVisible,
+                               WTavikToolBarItem* pItem)
+{
+    CFrameWnd* pFrame = FrameOf(pWnd);
+    const UINT nID = GetUniqueID(pFrame);
+    WTavikToolBar* pBar = nID == 0 ? nullptr : CreateUserBar(pFrame, nID, pszName, {cx, cy}, bVisible);
+    if (!pBar)
+        return FALSE;
+
+    WTavikToolBarItem* pCopy = pBar->AddItem(TB_UNBOUNDED, pItem, FALSE);
+    pBar->UpdateItemSizes();
+    FloatControlBarAt(pFrame, pBar, ptScreen.x, ptScreen.y, CBRS_ALIGN_TOP);
+    pBar->m_placement.rcLastDocked.SetRectEmpty();
+    pBar->m_placement.previous = DOCKPOS_TOP;
+    if (pCopy)
+        NotifyOwnerOfItem(*pBar, TAVIKN_ITEM_ADDED, *pCopy);
     return TRUE;
 }
 

@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr int kSelectionThickness = 3;
-
 /// A width or height from a file. One that no item can have leaves the item its own.
 int StoredSize(LONGLONG nFrom, LONGLONG nTo)
 {
@@ -166,14 +164,8 @@ void WTavikToolBarItem::MoveDefaultRects(CPoint topLeft)
 
 void WTavikToolBarItem::DrawSelection(CDC* pDC)
 {
-    if (!IsItemVisible())
-        return;
-    CRect rect = GetRect();
-    for (int i = 0; i < kSelectionThickness; ++i)
-    {
-        pDC->DrawFocusRect(&rect);
-        rect.DeflateRect(1, 1);
-    }
+    if (IsItemVisible())
+        DrawThickFocusRect(pDC, GetRect());
 }
 
 BOOL WTavikToolBarItem::HasBarWindow() const

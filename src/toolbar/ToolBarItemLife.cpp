@@ -3,6 +3,7 @@
 #include <tvkui/toolbar/ToolBar.h>
 
 #include "toolbar/BarWalks.h"
+#include "toolbar/editing/ItemDrag.h"
 
 #include <tvkui/core/UiData.h>
 #include <tvkui/toolbar/ToolBarManager.h>
@@ -76,7 +77,8 @@ void WTavikToolBar::ForgetItem(const WTavikToolBarItem* pItem)
 {
     if (m_pSelectedItem == pItem)
         SelectItem(nullptr, FALSE);
-    for (WTavikToolBarItem** ppHeld : {&m_input.pFocus, &m_input.pMenuCapture, &m_input.pTracked})
+    ItemDrag::ForgetItem(pItem);
+    for (WTavikToolBarItem** ppHeld : {&m_input.pFocus, &m_input.pMenuCapture, &m_input.pTracked, &m_resize.pItem})
     {
         if (*ppHeld == pItem)
             *ppHeld = nullptr;

@@ -247,7 +247,10 @@ void WTavikToolBar::OnWindowPosChanged(WINDOWPOS* pPosition)
     if (!(nFlags & SWP_NOSIZE) || (nFlags & SWP_SHOWWINDOW))
         LayOutClientArea();
     if (nFlags & SWP_SHOWWINDOW)
+    {
+        BecomeDropTarget();
         UpdateForOwner();
+    }
 }
 
 void WTavikToolBar::GetActiveRect(CRect& rect) const

@@ -49,7 +49,11 @@ void WTavikToolBar::OnLButtonDown(UINT nFlags, CPoint pt)
         if (m_pDockBar)
             StartDrag(pt);
     }
-    else if (!pItem->InCustomizeMode() && pItem->IsItemEnabled())
+    else if (pItem->InCustomizeMode())
+    {
+        DragBegin(pt);
+    }
+    else if (pItem->IsItemEnabled())
     {
         pItem->OnTBLButtonDown(nFlags, pt);
     }
@@ -84,9 +88,15 @@ void WTavikToolBar::OnRButtonDown(UINT nFlags, CPoint pt)
     if ((nFlags & MK_LBUTTON) || IsBackground(pItem))
         return;
     if (pItem->InCustomizeMode())
-        SendMessage(WM_RBUTTONUP, nFlags, MAKELPARAM(pt.x, pt.y));
+    {
+        // Waiting for a drag has used the release up.
+        if (!DragBegin(pt))
+            SendMessage(WM_RBUTTONUP, nFlags, MAKELPARAM(pt.x, pt.y));
+    }
     else if (pItem->IsItemEnabled())
+    {
         pItem->OnTBRButtonDown(nFlags, pt);
+    }
 }
 
 void WTavikToolBar::OnRButtonUp(UINT nFlags, CPoint pt)

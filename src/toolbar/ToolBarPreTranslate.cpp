@@ -50,7 +50,12 @@ bool TakePressForCustomizing(WTavikToolBar& bar, const MSG& msg)
     const WTavikToolBarItem* pItem = ItemUnder(bar, msg);
     if (!pItem || !pItem->InCustomizeMode())
         return false;
-    if (IsRightPress(msg.message))
+
+    // Wine takes the release of Alt for a wish to open the menu, unless its default procedure has seen a press since.
+    ::DefWindowProc(bar.m_hWnd, WM_LBUTTONDOWN, 0, 0);
+    CPoint pt = msg.pt;
+    bar.ScreenToClient(&pt);
+    if (!bar.DragBegin(pt) && IsRightPress(msg.message))
         bar.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(msg.pt.x, msg.pt.y));
     return true;
 }

@@ -16,7 +16,8 @@
 namespace
 {
 constexpr UINT LAST_USER_BAR_NUMBER = 999;
-}
+constexpr int BAR_SEARCH_STEP = 6;
+} // namespace
 
 CFrameWnd* WTavikToolBar::GetToolBarHostFrame()
 {
@@ -150,6 +151,23 @@ WTavikToolBar* WTavikToolBar::ToolBarFromPoint(CPoint ptScreen)
         auto* pBar = DYNAMIC_DOWNCAST(WTavikToolBar, pWnd);
         if (pBar && (pBar->GetDlgCtrlID() == AFX_IDW_TOOLBAR || pBar->GetDlgCtrlID() == AFX_IDW_STATUS_BAR))
             return pBar;
+    }
+    return nullptr;
+}
+
+WTavikToolBar* WTavikToolBar::ToolBarFromPoint(CPoint ptScreen, CRect bounds)
+{
+    if (WTavikToolBar* pBar = ToolBarFromPoint(ptScreen))
+        return pBar;
+    const int nReach = std::max(ptScreen.x - bounds.left, bounds.right - ptScreen.x);
+    for (int nDistance = BAR_SEARCH_STEP; nDistance <= nReach; nDistance += BAR_SEARCH_STEP)
+    {
+        for (const int x : {ptScreen.x - nDistance, ptScreen.x + nDistance})
+        {
+            const bool bWithin = x >= bounds.left && x <= bounds.right;
+            if (WTavikToolBar* pBar = bWithin ? ToolBarFromPoint({x, ptScreen.y}) : nullptr)
+                return pBar;
+        }
     }
     return nullptr;
 }

@@ -31,6 +31,7 @@ DWORD WTavikToolBar::m_dwHint = 0;
 HCURSOR WTavikToolBar::m_hArrowCursor = nullptr;
 HCURSOR WTavikToolBar::m_hHResizeCursor = nullptr;
 HCURSOR WTavikToolBar::m_hVResizeCursor = nullptr;
+HCURSOR WTavikToolBar::m_hOldCursor = nullptr;
 BOOL WTavikToolBar::m_bInitialized = FALSE;
 BOOL WTavikToolBar::m_bIdleUpdateOn = TRUE;
 BOOL WTavikToolBar::m_bEnableCustomizing = TRUE;

@@ -20,3 +20,9 @@
 #define ID_TAVIK_BUTTON_TEXT_ONLY 21905
 #define ID_TAVIK_BUTTON_IMAGE_ONLY 21906
 #define ID_TAVIK_BUTTON_DEFAULT_FACE 21907
+
+// The cursors of an item that is dragged a little way along its own bar.
+#define IDC_TAVIK_SHIFT_RIGHT 21781
+#define IDC_TAVIK_SHIFT_LEFT 21782
+#define IDC_TAVIK_SHIFT_UP 21783
+#define IDC_TAVIK_SHIFT_DOWN 21784

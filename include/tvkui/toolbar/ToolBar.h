@@ -6,8 +6,10 @@
 #include <tvkui/toolbar/BarPlacement.h>
 #include <tvkui/toolbar/DockPosition.h>
 #include <tvkui/toolbar/ItemArray.h>
+#include <tvkui/toolbar/ItemEditing.h>
 #include <tvkui/toolbar/ToolBarStyles.h>
 
+#include <tvkctl/dragdrop/DragDropTarget.h>
 #include <tvkfwk/bars/ControlBar.h>
 #include <tvkfwk/strings/String.h>
 
@@ -36,7 +38,7 @@ struct ItemData;
 /// A host works through the static members, which name a bar by its ID or name within a frame. Wherever they take a
 /// frame, null means GetToolBarHostFrame(); a bar that is not found gives FALSE and changes nothing. The other members
 /// serve items, frames and derived bars.
-class TVKUI_API WTavikToolBar : public CControlBar
+class TVKUI_API WTavikToolBar : public CControlBar, public WDragDropTarget
 {
     DECLARE_DYNAMIC(WTavikToolBar)
 
@@ -108,6 +110,9 @@ public:
     /// The toolbar or status bar under a screen point, or null.
     static WTavikToolBar* ToolBarFromPoint(CPoint ptScreen);
 
+    /// The same, looking to the left and right of the point as far as the sides of `bounds`.
+    static WTavikToolBar* ToolBarFromPoint(CPoint ptScreen, CRect bounds);
+
     /// The lowest ID that no bar of the frame has; 0 when none is left.
     static UINT GetUniqueID(CWnd* pFrame);
 
@@ -136,6 +141,10 @@ public:
     /// Makes an empty bar of the user's. ID 0 and an empty name each take a free one; one that is taken gives FALSE.
     /// `nPosition` is a DockPosition; a floating bar appears at the top-left of `rect`.
     static BOOL CreateNewToolBar(CString strName, UINT nID, CRect& rect, UINT& nPosition, CWnd* pFrame = nullptr);
+
+    /// Makes a floating bar of the user's with that button cell, holding a copy of `pItem` unless that is null.
+    static BOOL NewToolBar(CFrameWnd* pFrame, const char* pszName, int cx, int cy, CPoint ptScreen, BOOL bVisible,
+                           WTavikToolBarItem* pItem);
 
     /// Makes the bar that a record describes, taking over the record's items. It is not yet docked or floated.
     static BOOL CreateToolBar(CFrameWnd* pFrame, WBarData& data);
@@ -414,6 +423,9 @@ public:
     /// Inserts a new item of the item table, or gives null. With `bCreate` its control is made at once.
     WTavikToolBarItem* AddItem(int nIndex, UINT nItemID, BOOL bCreate);
 
+    /// The same for a copy of an item, with all that a layout file would hold of it.
+    WTavikToolBarItem* AddItem(int nIndex, WTavikToolBarItem* pSource, BOOL bCreate);
+
     /// Reads one stored item and appends it to a mode. Null when the item is dropped; throws when it cannot be read.
     WTavikToolBarItem* AddItem(UINT nMode, CArchive& ar);
 
@@ -456,6 +468,31 @@ public:
 
     /// The selection of customise mode has moved to an item of this bar, or (null) has left the bar.
     virtual void OnItemSelected(WTavikToolBarItem* /*pItem*/) {}
+
+    /// @}
+    /// @name The user's editing of the items
+    /// Points are in client coordinates.
+    /// @{
+
+    /// Drags the item under the point, or its sizing edge, until the button is released. FALSE for a mere click.
+    BOOL DragBegin(CPoint pt);
+    virtual BOOL CanSizeItem(WTavikToolBarItem* pItem, CPoint pt);
+    virtual void StartItemResize(CPoint ptScreen);
+
+    /// The item before which a drop would land; null for the end. `bNewRow`: it starts a row below the point.
+    WTavikToolBarItem* ClosestItemFromPoint(CPoint pt, BOOL& bNewRow);
+    virtual void GetDropTargets(WTavikToolBarItem*& pPrevious, WTavikToolBarItem*& pNext, CPoint pt);
+    virtual CRect ClosestTargetFromPoint(CPoint pt, BOOL& bNewRow); ///< Where the insertion mark goes.
+
+    /// Inserts and selects a copy, with the spacers that it needs. Null when the item table cannot make one.
+    virtual WTavikToolBarItem* InsertItem(CPoint pt, WTavikToolBarItem* pSource);
+
+    /// Moves an item by the length of a spacer, which is added or removed beside it.
+    virtual void ShiftItem(BOOL bForward, WTavikToolBarItem* pItem);
+
+    BOOL OnSeparateRows(WTavikToolBarItem* pFirst, WTavikToolBarItem* pSecond);
+    BOOL OnSeparateRows(int nFirst, int nSecond);
+    void GetSpacerRect(WTavikToolBarItem* pItem, CRect& rect);
 
     /// @}
     /// @name Layout and painting
@@ -624,6 +661,16 @@ protected:
     void AdjustDragRect(CRect& rect, UINT nDockBarID);
     void SetDragSizes();
 
+    // The steps of resizing an item. ResizeItem moves `m_resize.pOutline`.
+    virtual BOOL TrackItemResize();
+    virtual void ResizeItem(CPoint ptScreen);
+    virtual void EndItemResize(CPoint ptScreen);
+    virtual void CancelItemResize();
+
+    BOOL IsDataAcceptable(COleDataObject* pDataObject) override;
+    DROPEFFECT DropHitTest(CPoint pt, WHilite*& pHilite) override;
+    BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dwEffect, CPoint pt) override;
+
     /// Ask the frame to dock or float the bar, with the sound and the tidying up that the user's gesture gets.
     void DockForUser(DockPosition side, const RECT* pScreenRect);
     void FloatForUser(CPoint ptScreen);
@@ -644,6 +691,8 @@ protected:
     WTavikToolBarItem* MouseTarget(CPoint ptClient);
 
     void OnDestroy();
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage);
     void OnWindowPosChanged(WINDOWPOS* pPosition);
     void OnContextMenu(CWnd* pWnd, CPoint ptScreen);
     void OnLButtonDown(UINT nFlags, CPoint pt);
@@ -709,6 +758,8 @@ protected:
     int m_nFloatWidth = TB_UNBOUNDED;
 
     TInputState m_input;
+    TItemResizeState m_resize;
+    BOOL m_bDropTarget = FALSE;
 
     static WTavikToolBarManager* m_pDefaultManager; ///< Owned, from InitTavikToolBars to DestroyTavikToolBars.
     static WTavikToolBar* m_pStatusBar;
@@ -721,6 +772,7 @@ protected:
     static HCURSOR m_hArrowCursor;
     static HCURSOR m_hHResizeCursor;
     static HCURSOR m_hVResizeCursor;
+    static HCURSOR m_hOldCursor; ///< From before an item was resized.
     static BOOL m_bInitialized;
     static BOOL m_bIdleUpdateOn;
     static BOOL m_bEnableCustomizing;
@@ -734,6 +786,10 @@ protected:
     static BOOL m_bOrganizing; ///< The bars are being placed or flowed.
 
 private:
+    class WToolbarHilite;
+    class WDragSourceManagerMultiLitterToolbarItem;
+    using ItemDrag = WDragSourceManagerMultiLitterToolbarItem;
+
     BOOL HasTBStyle(UINT nBits) const { return (m_nTBStyle & nBits) != 0; }
     static CFrameWnd* FrameOf(CWnd* pWnd);
     static WTavikToolBar* CreateUserBar(CFrameWnd* pFrame, UINT nID, const char* pszName, CSize cell, BOOL bVisible);
@@ -753,6 +809,11 @@ private:
     CSize Measure(DockPosition position);
     CSize MeasureLongestMode(DockPosition position);
     void KeepWithinWorkArea();
+
+    void BecomeDropTarget();
+    bool IsDropBesideItself(const ItemDrag& drag, CPoint pt);
+    void GiveUpItem(const ItemDrag& drag);
+    HCURSOR GetItemResizeCursor() const;
 
     void TrackItem(WTavikToolBarItem* pItem);
     void PrepareForPress(const MSG& msg);

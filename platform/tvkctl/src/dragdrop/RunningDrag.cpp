@@ -2,6 +2,7 @@
 
 #include <tvkfwk/ole/DataSource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,9 +16,8 @@ std::vector<const WRunningDrag*>& RunningDrags()
     return drags;
 }
 
-std::optional<WDragTicket> TicketOf(const COleDataObject& data, CLIPFORMAT format)
+std::optional<WDragTicket> TicketOf(const std::vector<BYTE>& bytes)
 {
-    const std::vector<BYTE> bytes = data.GetBytes(format);
     WDragTicket ticket;
     if (bytes.size() < sizeof ticket)
         return std::nullopt;
@@ -26,11 +26,15 @@ std::optional<WDragTicket> TicketOf(const COleDataObject& data, CLIPFORMAT forma
 }
 } // namespace
 
-WRunningDrag::WRunningDrag(COleDataSource& source, CLIPFORMAT format, void* pPayload, const std::type_info& type)
-    : m_dwToken(++g_dwLastToken), m_pPayload(pPayload), m_type(type)
+WRunningDrag::WRunningDrag(COleDataSource& source, CLIPFORMAT format, void* pPayload, const std::type_info& type,
+                           std::span<const BYTE> trailer)
+    : m_dwToken(++g_dwLastToken), m_nDataSize(sizeof(WDragTicket) + trailer.size()), m_pPayload(pPayload), m_type(type)
 {
     const WDragTicket ticket{GetCurrentProcessId(), m_dwToken};
-    source.CacheBytes(format, {reinterpret_cast<const BYTE*>(&ticket), sizeof ticket});
+    std::vector<BYTE> bytes(m_nDataSize);
+    std::memcpy(bytes.data(), &ticket, sizeof ticket);
+    std::ranges::copy(trailer, bytes.begin() + sizeof ticket);
+    source.CacheBytes(format, bytes);
     RunningDrags().push_back(this);
 }
 
@@ -41,12 +45,13 @@ WRunningDrag::~WRunningDrag()
 
 void* WRunningDrag::FindPayload(COleDataObject* pDataObject, CLIPFORMAT format, const std::type_info& type)
 {
-    const std::optional<WDragTicket> ticket = pDataObject ? TicketOf(*pDataObject, format) : std::nullopt;
+    const std::vector<BYTE> bytes = pDataObject ? pDataObject->GetBytes(format) : std::vector<BYTE>();
+    const std::optional<WDragTicket> ticket = TicketOf(bytes);
     if (!ticket || ticket->dwProcessId != GetCurrentProcessId())
         return nullptr;
     for (const WRunningDrag* pDrag : RunningDrags())
     {
-        if (pDrag->m_dwToken == ticket->dwToken && pDrag->m_type == type)
+        if (pDrag->m_dwToken == ticket->dwToken && pDrag->m_type == type && bytes.size() >= pDrag->m_nDataSize)
             return pDrag->m_pPayload;
     }
     return nullptr;

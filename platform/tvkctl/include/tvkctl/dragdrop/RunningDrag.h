@@ -3,12 +3,13 @@
 #include <tvkctl/Export.h>
 
 #include <ole2.h>
+#include <span>
 #include <typeinfo>
 
 class COleDataObject;
 class COleDataSource;
 
-/// All that the data of an in-process drag holds.
+/// What the data of an in-process drag starts with.
 struct WDragTicket
 {
     DWORD dwProcessId;
@@ -26,17 +27,18 @@ struct WDragTicket
 class TVKCTL_API WRunningDrag
 {
 public:
-    /// Caches a ticket for `payload`, which is borrowed, in `source`.
+    /// Caches a ticket for `payload`, which is borrowed, in `source`. `trailer` is what else the format holds.
     template <class TPayload>
-    WRunningDrag(COleDataSource& source, CLIPFORMAT format, TPayload& payload)
-        : WRunningDrag(source, format, &payload, typeid(TPayload))
+    WRunningDrag(COleDataSource& source, CLIPFORMAT format, TPayload& payload, std::span<const BYTE> trailer = {})
+        : WRunningDrag(source, format, &payload, typeid(TPayload), trailer)
     {
     }
     WRunningDrag(const WRunningDrag&) = delete;
     WRunningDrag& operator=(const WRunningDrag&) = delete;
     ~WRunningDrag();
 
-    /// The payload that the data's ticket stands for; null unless it is a running drag's and of exactly that type.
+    /// The payload that the data's ticket stands for; null unless the data is a running drag's, complete, and for
+    /// exactly that type.
     template <class TPayload>
     static TPayload* Find(COleDataObject* pDataObject, CLIPFORMAT format)
     {
@@ -44,10 +46,12 @@ public:
     }
 
 private:
-    WRunningDrag(COleDataSource& source, CLIPFORMAT format, void* pPayload, const std::type_info& type);
+    WRunningDrag(COleDataSource& source, CLIPFORMAT format, void* pPayload, const std::type_info& type,
+                 std::span<const BYTE> trailer);
     static void* FindPayload(COleDataObject* pDataObject, CLIPFORMAT format, const std::type_info& type);
 
     DWORD m_dwToken;
+    size_t m_nDataSize;
     void* m_pPayload;
     const std::type_info& m_type;
 };
