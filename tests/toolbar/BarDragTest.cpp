@@ -153,11 +153,14 @@ TEST_F(BarDrag, FloatingAndDockingLeakNothing)
 {
     Launch();
     sounds.reserve(16);
-    frame->notifications.reserve(64);
-    EXPECT_TRUE(LeakCheck::Around([&] {
+    frame->notifications.reserve(128);
+    const auto floatAndDock = [&] {
         user.Drag(GripperOf("Standard"), CentreOf(frame));
         user.DoubleClick(GripperOf("Standard"));
-    }));
+    };
+    // The number of GDI objects stands still only after the second round.
+    floatAndDock();
+    EXPECT_TRUE(LeakCheck::Around(floatAndDock));
 }
 
 } // namespace

@@ -43,11 +43,18 @@ TEST_F(BarMouse, AFloatingBarStaysInFrontWhileTheFocusMovesInItsFrame)
     bars[1] = {"Format", BAR_FORMAT, {CMD_BOLD}, BARSTATE_VISIBLE | BARSTATE_FLOATING, POINT{400, 300}};
     Launch();
     const Picture inFront = Picture::OfScreen(ClientOnScreen(Bar("Format")));
+    EXPECT_GT(inFront.Count(GetSysColor(COLOR_BTNFACE)), 0);
+    EXPECT_FALSE(Bar("Format").GetDockingFrame()->GetExStyle() & WS_EX_TOPMOST);
 
     user.Click(ButtonOf(CMD_NEW)).Click(ButtonOf(CMD_SEARCH));
     EXPECT_TRUE(WaitUntil([&] { return Picture::OfScreen(ClientOnScreen(Bar("Format"))) == inFront; }));
     user.Click(ButtonOf(CMD_BOLD));
     EXPECT_THAT(frame->commands, ElementsAre(CMD_NEW, CMD_BOLD));
+
+    WTavikToolBar::ShowTavikToolBar("Format", FALSE);
+    user.Click(ButtonOf(CMD_NEW));
+    WTavikToolBar::ShowTavikToolBar("Format", TRUE);
+    EXPECT_TRUE(WaitUntil([&] { return Picture::OfScreen(ClientOnScreen(Bar("Format"))) == inFront; }));
 }
 
 TEST_F(BarMouse, APressThatIsNotCompletedOnItsButtonPostsNothing)

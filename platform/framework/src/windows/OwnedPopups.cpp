@@ -5,7 +5,7 @@
 
 namespace
 {
-bool IsRaisedByFocus(HWND hTopLevel)
+bool IsUnmanaged(HWND hTopLevel)
 {
     static const bool bWine = ::GetProcAddress(::GetModuleHandle("ntdll.dll"), "wine_get_version") != nullptr;
     return bWine && !::GetProp(hTopLevel, "__wine_x11_managed");
@@ -34,22 +34,53 @@ std::vector<HWND> VisiblePopupsOf(HWND hOwner)
     return windows;
 }
 
-/// A request for the place that the window is believed to have is ignored, so it goes by way of the other band.
+/// A request for the place that the window is believed to have is ignored, so it goes by way of the other band. It does
+/// so without its owner: directly in front of that, it would not be let out of the topmost band.
 void Raise(HWND hWnd)
 {
-    constexpr UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
+    constexpr UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
     const bool bTopmost = (::GetWindowLong(hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    const LONG_PTR owner = ::SetWindowLongPtr(hWnd, GWLP_HWNDPARENT, 0);
     ::SetWindowPos(hWnd, bTopmost ? HWND_NOTOPMOST : HWND_TOPMOST, 0, 0, 0, 0, flags);
     ::SetWindowPos(hWnd, bTopmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    ::SetWindowLongPtr(hWnd, GWLP_HWNDPARENT, owner);
 }
-} // namespace
 
-void KeepOwnedPopupsInFront(HWND hFocus)
+void RaisePopupsOf(HWND hTopLevel)
 {
-    const HWND hTopLevel = ::GetAncestor(hFocus, GA_ROOT);
-    if (!IsRaisedByFocus(hTopLevel))
+    if (!IsUnmanaged(hTopLevel))
         return;
     const std::vector<HWND> popups = VisiblePopupsOf(hTopLevel);
     for (const HWND hPopup : popups | std::views::reverse)
         Raise(hPopup);
+}
+
+bool IsBeingShown(UINT message, LPARAM lParam)
+{
+    return message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW);
+}
+
+void CALLBACK OnShownOnScreen(HWND hWnd, UINT, UINT_PTR nTimer, DWORD)
+{
+    ::KillTimer(hWnd, nTimer);
+    // This makes Wine act on the display's reports that are waiting.
+    ::GetQueueStatus(QS_ALLINPUT);
+    RaisePopupsOf(hWnd);
+}
+} // namespace
+
+void KeepOwnedPopupsInFront(HWND hWnd, UINT message, LPARAM lParam)
+{
+    if (message == WM_SETFOCUS)
+    {
+        RaisePopupsOf(::GetAncestor(hWnd, GA_ROOT));
+    }
+    else if (IsBeingShown(message, lParam) && ::GetAncestor(hWnd, GA_ROOT) == hWnd && IsUnmanaged(hWnd))
+    {
+        // An owner is raised once more when the display reports it shown.
+        if (::GetWindow(hWnd, GW_OWNER))
+            Raise(hWnd);
+        else
+            ::SetTimer(hWnd, reinterpret_cast<UINT_PTR>(&OnShownOnScreen), USER_TIMER_MINIMUM, OnShownOnScreen);
+    }
 }

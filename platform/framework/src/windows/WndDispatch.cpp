@@ -103,8 +103,7 @@ LRESULT CALLBACK CWnd::WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
     LRESULT result = 0;
     try
     {
-        if (message == WM_SETFOCUS)
-            KeepOwnedPopupsInFront(hWnd);
+        KeepOwnedPopupsInFront(hWnd, message, lParam);
         result = message == WM_INITDIALOG ? InitializeDialog(*pWnd, wParam, lParam)
                                           : pWnd->WindowProc(message, wParam, lParam);
     }
