@@ -224,6 +224,9 @@ TEST_F(TabControl, TheTipQueryGivesTheTextOfTheTabAtAPointCutToTheBuffer)
 
     query.pszText = nullptr;
     EXPECT_FALSE(ask(TIPQUERY_TEXT));
+
+    user.MoveTo(Tab(0));
+    EXPECT_TRUE(WaitUntil([] { return FindWindowTitled("Layers") != nullptr; }));
 }
 
 TEST_F(TabControl, TheSelectedTabOpensIntoThePageAndEveryTabShowsItsText)
