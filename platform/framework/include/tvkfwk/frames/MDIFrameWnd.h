@@ -45,4 +45,8 @@ protected:
     void OnWindowCommand(UINT nID);
     void OnUpdateWindowCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
+
+private:
+    /// The client holds the focus while no document is open, and the framework has to see it arrive there too.
+    CWnd m_client;
 };
