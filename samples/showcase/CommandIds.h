@@ -4,6 +4,7 @@
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
 #include "menus/MenuIds.h"
+#include "panels/PanelIds.h"
 #include "shortcuts/ShortcutIds.h"
 #include "tabs/TabIds.h"
 #include "toolbars/ToolBarIds.h"

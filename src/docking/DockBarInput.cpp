@@ -14,11 +14,11 @@
 
 namespace
 {
-constexpr int EDGE_REACH = 4;      ///< How near the inner edge the mouse takes hold of it.
-constexpr int OTHER_BAR_GAP = 5;   ///< An edge stops this far before the opposite bar.
-constexpr int LINE_RESERVE = 22;   ///< What a splitter between lines leaves of the frame.
-constexpr int SPLITTER_WIDTH = 26; ///< Between two objects of a line.
-constexpr int BAND = 2;            ///< The outline of a splitter inside a line.
+constexpr int EDGE_REACH = 4;       ///< How near the inner edge the mouse takes hold of it.
+constexpr int OTHER_BAR_GAP = 5;    ///< An edge stops this far before the opposite bar.
+constexpr int LINE_RESERVE = 22;    ///< What a splitter between lines leaves of the frame.
+constexpr int SPLITTER_WIDTH = 26;  ///< Between two objects of a line.
+constexpr int BAND = 2;             ///< The outline of a splitter inside a line.
 constexpr int CAPTION_HIT_SKIP = 1; ///< A caption strip is hit from a pixel below its close button.
 
 /// Whether the bar's inner edge is its far edge (top and left bars) in the bar's own orientation.
@@ -149,8 +149,7 @@ void WTavikDockBar::OnTimer(UINT_PTR nEvent)
         const int nCode = GetClientRect().PtInRect(pt) ? Hittest(pt) : DOCKHIT_NONE;
         if (nCode != m_nHoverCode)
         {
-            if (m_nHoverCode == DOCKHIT_CLOSE || m_nHoverCode == DOCKHIT_MINIMIZE ||
-                m_nHoverCode == DOCKHIT_SPLITTER)
+            if (m_nHoverCode == DOCKHIT_CLOSE || m_nHoverCode == DOCKHIT_MINIMIZE || m_nHoverCode == DOCKHIT_SPLITTER)
                 InvalidateRect(&m_rcHover, FALSE);
             m_nHoverCode = nCode;
             m_rcHover = m_rcHit;
@@ -348,10 +347,9 @@ void WTavikDockBar::StartDrag(CPoint ptScreen)
         DragOutline outline;
         outline.Show(rcLast, DragOutline::Look::Frame);
         end = MouseLoop{.onMove = [&](const MSG& msg) {
-                            rcLast = TrackRectAt(msg.pt);
-                            outline.Show(rcLast, DragOutline::Look::Frame);
-                        }}
-                  .Run(*this);
+                  rcLast = TrackRectAt(msg.pt);
+                  outline.Show(rcLast, DragOutline::Look::Frame);
+              }}.Run(*this);
     }
     m_bTracking = FALSE;
     if (end)

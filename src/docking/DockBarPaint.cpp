@@ -14,10 +14,10 @@
 
 namespace
 {
-constexpr int STRIP = 20;       ///< From the strip's outer edge to the object.
-constexpr int STRIP_GAP = 2;    ///< Between the strip and the object.
-constexpr int BUTTON = 18;      ///< The close and minimise buttons are square.
-constexpr int SPLITTER = 8;     ///< The band of a splitter that the mouse takes hold of.
+constexpr int STRIP = 20;    ///< From the strip's outer edge to the object.
+constexpr int STRIP_GAP = 2; ///< Between the strip and the object.
+constexpr int BUTTON = 18;   ///< The close and minimise buttons are square.
+constexpr int SPLITTER = 8;  ///< The band of a splitter that the mouse takes hold of.
 constexpr int GRIP_LINES[] = {7, 8, 10, 11};
 constexpr int GRIP_PENS[] = {STOCK_PEN_BTNHIGHLIGHT, STOCK_PEN_BTNSHADOW, STOCK_PEN_BTNHIGHLIGHT, STOCK_PEN_BTNSHADOW};
 constexpr int TEXT_INSET = 2;
@@ -201,14 +201,12 @@ void WTavikDockBar::DrawObjectStrip(CDC& dc, int nIndex)
         if (IsHorizontal())
         {
             clip.top = std::max<LONG>(room.top, room.bottom - TEXT_INSET - text.cx);
-            DrawText(dc, hFont, {strip.left + (strip.Width() - text.cy) / 2, room.bottom - TEXT_INSET}, clip,
-                     strTitle);
+            DrawText(dc, hFont, {strip.left + (strip.Width() - text.cy) / 2, room.bottom - TEXT_INSET}, clip, strTitle);
         }
         else
         {
             clip.right = std::min<LONG>(room.right, room.left + TEXT_INSET + text.cx + 2);
-            DrawText(dc, hFont, {room.left + TEXT_INSET, strip.top + (strip.Height() - text.cy) / 2}, clip,
-                     strTitle);
+            DrawText(dc, hFont, {room.left + TEXT_INSET, strip.top + (strip.Height() - text.cy) / 2}, clip, strTitle);
         }
     }
 
@@ -266,8 +264,8 @@ void WTavikDockBar::DrawMinimizedObject(CDC& dc, int nIndex)
     {
     case DOCKBAR_LEFT:
     {
-        const int y = text.cx < rect.Height() ? rect.top + text.cx + MINIMIZED_TEXT_INSET
-                                              : rect.bottom - MINIMIZED_TEXT_INSET;
+        const int y =
+            text.cx < rect.Height() ? rect.top + text.cx + MINIMIZED_TEXT_INSET : rect.bottom - MINIMIZED_TEXT_INSET;
         DrawText(dc, UpwardsFont(), {rect.left + MINIMIZED_TEXT_INSET, y}, inside, strTitle);
         break;
     }

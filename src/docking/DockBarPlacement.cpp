@@ -20,7 +20,7 @@ constexpr UINT FIT_NEW_LINE = 2;
 constexpr UINT FIT_BEFORE = 4;
 constexpr UINT FIT_AFTER = 8;
 
-constexpr int ROOM = 22;    ///< What a line keeps free before its first object and after its last.
+constexpr int ROOM = 22; ///< What a line keeps free before its first object and after its last.
 constexpr int BAND_HALF = 2;
 
 /// A new object of a container class; null, and nothing kept, when the class makes no dock object.

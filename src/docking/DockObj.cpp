@@ -245,6 +245,7 @@ void WTavikDockObj::ArchiveObject(CArchive& ar)
         m_prevPos = static_cast<DockBarPos>(nPrevPos);
     }
     // The last rectangles are stored in the order floating, top, left, right, bottom.
-    ar.Exchange(m_rcDefaultFloat, m_rcDefaultVert, m_rcDefaultHorz, m_lastRects[DOCKBAR_FLOAT], m_lastRects[DOCKBAR_TOP],
-                m_lastRects[DOCKBAR_LEFT], m_lastRects[DOCKBAR_RIGHT], m_lastRects[DOCKBAR_BOTTOM]);
+    ar.Exchange(m_rcDefaultFloat, m_rcDefaultVert, m_rcDefaultHorz, m_lastRects[DOCKBAR_FLOAT],
+                m_lastRects[DOCKBAR_TOP], m_lastRects[DOCKBAR_LEFT], m_lastRects[DOCKBAR_RIGHT],
+                m_lastRects[DOCKBAR_BOTTOM]);
 }

@@ -309,8 +309,8 @@ void WTavikDockPSheet::OnWindowPosChanged(WINDOWPOS* pPos)
 
 LRESULT WTavikDockPSheet::HandlePageMessage(UINT nMessage, WPARAM wParam, LPARAM lParam)
 {
-    if (nMessage == PSM_SETCURSEL && m_tab.m_hWnd && !lParam &&
-        static_cast<int>(wParam) != m_tab.GetSelectedItem() && static_cast<int>(wParam) < m_tab.GetNbTabs())
+    if (nMessage == PSM_SETCURSEL && m_tab.m_hWnd && !lParam && static_cast<int>(wParam) != m_tab.GetSelectedItem() &&
+        static_cast<int>(wParam) < m_tab.GetNbTabs())
     {
         // The tab strip decides; its selection change comes back here with the index it chose.
         m_tab.SetTCTabSelection(static_cast<int>(wParam), TABREASON_OWNER, TRUE);

@@ -131,8 +131,7 @@ void RestoreFloating(WTavikDockBar& floatBar, WTavikDockObj* pObj)
 BOOL WTavikDockingManager::SaveDockingConfiguration()
 {
     int nVersion = kDockingFileVersion;
-    CArchive* pArchive =
-        OpenConfigArchive(FALSE, kDockingFileTitle, kDockingFileTag, &nVersion, kDockingFileName);
+    CArchive* pArchive = OpenConfigArchive(FALSE, kDockingFileTitle, kDockingFileTag, &nVersion, kDockingFileName);
     return WriteConfigBody(pArchive, [this](CArchive& ar) {
         for (const DockBarPos pos : kMapOrder)
         {
@@ -156,8 +155,7 @@ BOOL WTavikDockingManager::LoadDockingConfiguration(BOOL)
     if (m_bars.size() != DOCKBAR_COUNT)
         return FALSE;
     int nVersion = 0;
-    CArchive* pArchive =
-        OpenConfigArchive(TRUE, kDockingFileTitle, kDockingFileTag, &nVersion, kDockingFileName);
+    CArchive* pArchive = OpenConfigArchive(TRUE, kDockingFileTitle, kDockingFileTag, &nVersion, kDockingFileName);
     if (!pArchive)
         return FALSE;
 

@@ -49,11 +49,11 @@ BOOL WDockingFloatFrame::Create(CWnd* pDockObjWnd, CPoint pt)
     CRect last;
     pObj->GetLastRect(DOCKBAR_FLOAT, last);
 
-    const LPCSTR lpszClass = AfxRegisterWndClass(CS_BYTEALIGNCLIENT, ::LoadCursor(nullptr, IDC_ARROW),
-                                                 ::GetSysColorBrush(COLOR_BTNFACE));
+    const LPCSTR lpszClass =
+        AfxRegisterWndClass(CS_BYTEALIGNCLIENT, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
     CFrameWnd* pOwner = pDockObjWnd->GetTopLevelFrame();
-    if (!CreateEx(FRAME_EX_STYLE, lpszClass, *pObj->GetObjTitle(), FRAME_STYLE, pt.x, pt.y, last.Width(),
-                  last.Height(), HandleOf(pOwner), nullptr))
+    if (!CreateEx(FRAME_EX_STYLE, lpszClass, *pObj->GetObjTitle(), FRAME_STYLE, pt.x, pt.y, last.Width(), last.Height(),
+                  HandleOf(pOwner), nullptr))
         return FALSE;
 
     pDockObjWnd->SetParent(this);

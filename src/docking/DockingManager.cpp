@@ -87,8 +87,8 @@ int WTavikDockingManager::NewObjectID() const
     std::set<int> used;
     for (const auto& [pos, pBar] : m_bars)
     {
-        for (WTavikDockObj* pObj : pBar->GetDockObjArray(DOCKTYPE_WINDOWS) ? *pBar->GetDockObjArray(DOCKTYPE_WINDOWS)
-                                                                             : WDockObjArray())
+        for (WTavikDockObj* pObj :
+             pBar->GetDockObjArray(DOCKTYPE_WINDOWS) ? *pBar->GetDockObjArray(DOCKTYPE_WINDOWS) : WDockObjArray())
         {
             used.insert(pObj->GetID());
             for (int i = 0; i < pObj->GetItemCount(); ++i)

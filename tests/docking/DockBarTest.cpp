@@ -74,8 +74,9 @@ TEST_F(DockBar, ASplitterInsideALineMovesBetweenItsLimitsAndEscapeCancelsIt)
 
 TEST_F(DockBar, ASplitterBetweenColumnsResizesTheWholeColumn)
 {
-    LaunchWith(FileOf({{DOCKBAR_LEFT, {Docked(1, DOCKBAR_LEFT, 0, 100, 80), Docked(2, DOCKBAR_LEFT, 0, 100, 80),
-                                       Docked(3, DOCKBAR_LEFT, 1, 60, 80)}}}));
+    LaunchWith(FileOf({{DOCKBAR_LEFT,
+                        {Docked(1, DOCKBAR_LEFT, 0, 100, 80), Docked(2, DOCKBAR_LEFT, 0, 100, 80),
+                         Docked(3, DOCKBAR_LEFT, 1, 60, 80)}}}));
     const CPoint splitter = SplitterAfter(2);
     user.Press(splitter).MoveTo({RectOf(2).right + 30, splitter.y}).Release();
     EXPECT_EQ(RectOf(1).Width(), 130);
@@ -95,8 +96,9 @@ TEST_F(DockBar, AnEdgeDraggedOnABarOfTwoLinesGrowsEachLineByAnEqualShare)
 
 TEST_F(DockBar, TheCloseButtonClosesAPanelAndTheLinesCloseUp)
 {
-    LaunchWith(FileOf({{DOCKBAR_TOP, {Docked(1, DOCKBAR_TOP, 0, 200, 60), Docked(2, DOCKBAR_TOP, 1, 200, 60),
-                                      Docked(3, DOCKBAR_TOP, 2, 200, 60)}}}));
+    LaunchWith(FileOf({{DOCKBAR_TOP,
+                        {Docked(1, DOCKBAR_TOP, 0, 200, 60), Docked(2, DOCKBAR_TOP, 1, 200, 60),
+                         Docked(3, DOCKBAR_TOP, 2, 200, 60)}}}));
     const CRect second = RectOf(2);
     user.Click({second.left - 11, second.top + 9});
     EXPECT_FALSE(docking->DoesWindowExist(2));

@@ -85,7 +85,8 @@ inline Bytes FileOf(std::initializer_list<Bar> bars)
 
 inline Bytes Sheet(int nSelected, std::initializer_list<Record> pages)
 {
-    Bytes bytes = Record{"WTavikDockPSheet", 0x10000}.Make().U32(static_cast<std::uint32_t>(pages.size())).U32(nSelected);
+    Bytes bytes =
+        Record{"WTavikDockPSheet", 0x10000}.Make().U32(static_cast<std::uint32_t>(pages.size())).U32(nSelected);
     for (const Record& page : pages)
         bytes.Append(page.Make());
     return bytes;

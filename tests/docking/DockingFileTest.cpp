@@ -63,11 +63,27 @@ TEST_F(DockingFile, ADamagedFileLeavesTheArrangementAsItIs)
         {"a sheet without pages", FileWith(Record{"WTavikDockPSheet", 9}.Make().U32(0).U32(0), 1)},
         {"a tab beyond the pages", FileWith(Sheet(2, {{"ShapesPage", SHAPES}, {"LayersPage", LAYERS}}), 1)},
         {"a count beyond the file", FileWith(notes, 0x7FFFFFFF)},
-        {"a bar twice", Header().U32(4).U32(0).U32(0).U32(4).U32(0).U32(0).U32(2).U32(0).U32(0).U32(1).U32(0).U32(0)
-                            .U32(0).U32(0).U32(0)},
+        {"a bar twice",
+         Header().U32(4).U32(0).U32(0).U32(4).U32(0).U32(0).U32(2).U32(0).U32(0).U32(1).U32(0).U32(0).U32(0).U32(0).U32(
+             0)},
         {"a position of no bar", Header().U32(9).U32(0).U32(0)},
-        {"a dock line with a gap", Header().U32(4).U32(0).U32(0).U32(3).U32(0).U32(0).U32(2).U32(0).U32(0)
-                                       .U32(1).U32(0).U32(0).U32(0).U32(0).U32(1).Append(docked)},
+        {"a dock line with a gap", Header()
+                                       .U32(4)
+                                       .U32(0)
+                                       .U32(0)
+                                       .U32(3)
+                                       .U32(0)
+                                       .U32(0)
+                                       .U32(2)
+                                       .U32(0)
+                                       .U32(0)
+                                       .U32(1)
+                                       .U32(0)
+                                       .U32(0)
+                                       .U32(0)
+                                       .U32(0)
+                                       .U32(1)
+                                       .Append(docked)},
         {"an object at another bar's position", FileWith(docked, 1)},
         {"a minimised flag of 7", Header().U32(4).U32(7).U32(0)},
     };

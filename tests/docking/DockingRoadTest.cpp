@@ -24,7 +24,8 @@ TEST_F(DockingRoad, PanelsAreCreatedWhereTheHostAsks)
     EXPECT_EQ(Top(NOTES).GetDockPos(), DOCKBAR_LEFT);
     EXPECT_EQ(Top(SHAPES).GetDockPos(), DOCKBAR_BOTTOM);
     EXPECT_EQ(Top(LAYERS).GetDockPos(), DOCKBAR_RIGHT);
-    EXPECT_EQ(Top(SHAPES).GetObjWnd()->GetRuntimeClass(), RUNTIME_CLASS(WTavikDockPSheet)) << "a page stands in a sheet";
+    EXPECT_EQ(Top(SHAPES).GetObjWnd()->GetRuntimeClass(), RUNTIME_CLASS(WTavikDockPSheet))
+        << "a page stands in a sheet";
     EXPECT_TRUE(Wnd(NOTES).IsWindowVisible());
     EXPECT_TRUE(Wnd(SHAPES).IsWindowVisible());
     EXPECT_TRUE(Wnd(LAYERS).IsWindowVisible());

@@ -21,11 +21,11 @@ using WDockObjArray = std::vector<WTavikDockObj*>;
 enum : int
 {
     DOCKHIT_NONE = 0,
-    DOCKHIT_CLOSE = 1,      ///< An object's close button.
-    DOCKHIT_CAPTION = 2,    ///< An object's caption strip.
-    DOCKHIT_OBJECT = 4,     ///< An object's window.
-    DOCKHIT_MINIMIZE = 5,   ///< The bar's minimise button.
-    DOCKHIT_SPLITTER = 6,   ///< The splitter after an object.
+    DOCKHIT_CLOSE = 1,    ///< An object's close button.
+    DOCKHIT_CAPTION = 2,  ///< An object's caption strip.
+    DOCKHIT_OBJECT = 4,   ///< An object's window.
+    DOCKHIT_MINIMIZE = 5, ///< The bar's minimise button.
+    DOCKHIT_SPLITTER = 6, ///< The splitter after an object.
 };
 
 /// Splitter orientations: which way the splitter moves.
@@ -77,7 +77,8 @@ public:
     CWnd* FindWindowObject(UINT nID) const;
     /// The object of a window, its own or one inside a container; null when none.
     WTavikDockObj* FindDockObj(const CWnd* pWnd) const;
-    /// Takes the object out and renumbers the lines; with `bDestroy` it is closed and deleted. FALSE when it is not here.
+    /// Takes the object out and renumbers the lines; with `bDestroy` it is closed and deleted. FALSE when it is not
+    /// here.
     BOOL RemoveDockObj(WTavikDockObj* pObj, BOOL bDestroy);
     /// Closes and deletes every object.
     void ClearDockObjMap();

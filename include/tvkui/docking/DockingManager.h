@@ -71,7 +71,7 @@ public:
 
     /// The bars in the order in which the manager visits them: floating first, top last.
     static constexpr DockBarPos kMapOrder[DOCKBAR_COUNT] = {DOCKBAR_FLOAT, DOCKBAR_RIGHT, DOCKBAR_LEFT, DOCKBAR_BOTTOM,
-                                                             DOCKBAR_TOP};
+                                                            DOCKBAR_TOP};
 
 protected:
     void ClearDockBarMap();
