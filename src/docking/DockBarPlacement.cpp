@@ -45,6 +45,13 @@ CRuntimeClass* MergeClass(WTavikDockObj* pObj)
     return pObj->IsContainerItem() ? pObj->GetRTC() : nullptr;
 }
 
+/// A container whose window could not be made gives its object back before it goes: the object is the caller's.
+void DiscardContainer(WTavikDockObj* pContainer, WTavikDockObj* pObj)
+{
+    pContainer->RemoveDockItem(pObj);
+    delete pContainer;
+}
+
 bool IsOfClass(WTavikDockObj* pObj, CRuntimeClass* pClass)
 {
     return pObj->GetRTC() == pClass;
@@ -206,7 +213,7 @@ BOOL WTavikDockBar::FitObjectIntoArray(WDockObjArray* pArray, WTavikDockObj* pOb
         MoveDockObjectsIntoContainer(pContainer, pObj);
         if (!pContainer->CreateObj(pClass, m_pos, CPoint()))
         {
-            delete pContainer;
+            DiscardContainer(pContainer, pObj);
             return FALSE;
         }
         pObj = pContainer;
@@ -384,7 +391,7 @@ BOOL WTavikDockBar::FloatDockObj(WTavikDockObj* pObj, CPoint pt, CPoint ptOffset
         MoveDockObjectsIntoContainer(pContainer, pObj);
         if (!pContainer->CreateObj(pClass, DOCKBAR_FLOAT, CPoint()))
         {
-            delete pContainer;
+            DiscardContainer(pContainer, pObj);
             return FALSE;
         }
         pObj = pContainer;

@@ -13,6 +13,8 @@
 #include <tvkfwk/frames/FrameWnd.h>
 #include <tvkfwk/objects/Exception.h>
 
+#include <functional>
+
 IMPLEMENT_DYNCREATE(WTavikDockPSheet, CPropertySheet)
 
 BEGIN_MESSAGE_MAP(WTavikDockPSheet, CPropertySheet)
@@ -316,9 +318,26 @@ LRESULT WTavikDockPSheet::HandlePageMessage(UINT nMessage, WPARAM wParam, LPARAM
         m_tab.SetTCTabSelection(static_cast<int>(wParam), TABREASON_OWNER, TRUE);
         return TRUE;
     }
-    const LRESULT lResult = WPlugInWindow::WindowProc(nMessage, wParam, lParam);
+    const LRESULT lResult = WithPageKeptInPlace([&] { return WPlugInWindow::WindowProc(nMessage, wParam, lParam); });
     if (nMessage == PSM_SETCURSEL || nMessage == PSM_REMOVEPAGE)
         UpdateTitle();
+    return lResult;
+}
+
+LRESULT WTavikDockPSheet::WithPageKeptInPlace(const std::function<LRESULT()>& change)
+{
+    // An old common-controls library moves the new page to where its own layout would have it.
+    CPropertyPage* pBefore = m_bOldComCtl && m_bCreated ? GetActivePage() : nullptr;
+    if (!pBefore || !pBefore->m_hWnd)
+        return change();
+    CRect place = pBefore->GetWindowRect();
+    ScreenToClient(&place);
+    SetRedraw(FALSE);
+    const LRESULT lResult = change();
+    if (CPropertyPage* pAfter = GetActivePage(); pAfter && pAfter->m_hWnd)
+        pAfter->MoveWindow(&place, FALSE);
+    SetRedraw(TRUE);
+    Invalidate();
     return lResult;
 }
 

@@ -72,7 +72,12 @@ void WTavikDockTab::OnUpdateSelectionFromMenu(int nItem)
 void WTavikDockTab::OnSelChange(UINT nReason)
 {
     if (WTavikDockPSheet* pSheet = GetSheet())
-        pSheet->SetActiveDockPage(GetSelectedItem());
+    {
+        pSheet->WithPageKeptInPlace([&] {
+            pSheet->SetActiveDockPage(GetSelectedItem());
+            return LRESULT{0};
+        });
+    }
     WTavikTabCtrl::OnSelChange(nReason);
 }
 

@@ -124,9 +124,6 @@ int WTavikDockingManager::CreateDockingObject(CRuntimeClass* pClass, DockBarPos 
     }
     if (!pBar->PlaceDockObj(pObj, drop, FALSE, nullptr))
     {
-        // A page may already sit in a new container that could not be made; the container is gone with its window.
-        if (WTavikDockObj* pContainer = pObj->GetContainer())
-            pContainer->RemoveDockItem(pObj);
         delete pObj;
         return 0;
     }

@@ -104,4 +104,19 @@ TEST_F(DockingManager, ChoosingATabTellsItsPageAndCtrlTabDoesNotSwitchPages)
     EXPECT_FALSE(Wnd(LAYERS).IsWindowVisible());
 }
 
+TEST_F(DockingManager, PanelsThatComeAndGoLeaveNothingBehind)
+{
+    const auto comeAndGo = [&] {
+        Create(RUNTIME_CLASS(NotesDialog), DOCKBAR_TOP, 10);
+        Create(RUNTIME_CLASS(LayersPage), DOCKBAR_TOP, 11);
+        user.Press(TabOf(11)).MoveTo(CentreOf(ClientOnScreen(frame))).Release();
+        user.DoubleClick(CaptionOf(10));
+        docking->DestroyDockingObject(10);
+        docking->DestroyDockingObject(11);
+        Settle();
+    };
+    EXPECT_TRUE(LeakCheck::Around(comeAndGo));
+    EXPECT_TRUE(IsHeapIntact());
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/dialogs/PropertySheet.h>
 
+#include <functional>
+
 class WTavikDockPSheet;
 
 /// A property page that is a dock object of its own: it lives in a WTavikDockPSheet, is dragged out of it by its tab,
@@ -161,6 +163,8 @@ private:
     friend class WTavikDockTab;
 
     void InsertTab(WTavikDockPPage* pPage);
+    /// Runs a change of pages, keeping the active page where it was with an old common-controls library.
+    LRESULT WithPageKeptInPlace(const std::function<LRESULT()>& change);
     void UpdateTitle();
     LRESULT HandlePageMessage(UINT nMessage, WPARAM wParam, LPARAM lParam);
 
