@@ -104,6 +104,17 @@ TEST_F(DockingManager, ChoosingATabTellsItsPageAndCtrlTabDoesNotSwitchPages)
     EXPECT_FALSE(Wnd(LAYERS).IsWindowVisible());
 }
 
+TEST_F(DockingManager, ClosingAFloatFrameClosesItsPanel)
+{
+    FloatLayers();
+    ASSERT_NE(FrameOf(LAYERS), nullptr);
+    const HWND hFrame = FrameOf(LAYERS)->m_hWnd;
+    user.ClickCaptionButton(CloseBoxOf(hFrame));
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(hFrame); }));
+    EXPECT_FALSE(docking->DoesWindowExist(LAYERS));
+    EXPECT_TRUE(docking->DoesWindowExist(SHAPES));
+}
+
 TEST_F(DockingManager, PanelsThatComeAndGoLeaveNothingBehind)
 {
     const auto comeAndGo = [&] {
