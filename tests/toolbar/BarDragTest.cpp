@@ -77,6 +77,28 @@ TEST_F(BarDrag, ABarFloatsMovesAndDocksBackByDoubleClick)
     EXPECT_THAT(sounds, ElementsAre("ToolbarDock", "ToolbarUndock", "ToolbarDock", "ToolbarUndock"));
 }
 
+TEST_F(BarDrag, TheFloatingOutlineIsTheFrameTheBarGets)
+{
+    Launch();
+    for (const BOOL bCaptions : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bCaptions);
+        WTavikToolBar::SetCaptionsOn(frame, bCaptions);
+        const CRect pane = WindowRect(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+        user.Press(GripperOf("Format")).MoveTo(CentreOf(pane));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return PaneOnScreen().Count(::GetSysColor(COLOR_WINDOW)) < pane.Width() * pane.Height(); }));
+        CRect outline = PaneOnScreen().BoundsOfAllBut(::GetSysColor(COLOR_WINDOW));
+        outline += pane.TopLeft();
+        user.Release();
+
+        ASSERT_TRUE(Bar("Format").IsFloating());
+        outline.InflateRect(1, 1);
+        EXPECT_EQ(WindowRect(Bar("Format").GetParentFrame()), outline);
+        user.DoubleClick(GripperOf("Format"));
+    }
+}
+
 TEST_F(BarDrag, ABarThatWasNeverDockedGoesToTheTop)
 {
     bars[1].nFlags |= BARSTATE_FLOATING;
