@@ -80,20 +80,20 @@ TEST_F(BarDrag, ABarFloatsMovesAndDocksBackByDoubleClick)
 TEST_F(BarDrag, TheFloatingOutlineIsTheFrameTheBarGets)
 {
     Launch();
+    const CRect pane = WindowRect(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    const COLORREF paper = ::GetSysColor(COLOR_WINDOW);
     for (const BOOL bCaptions : {TRUE, FALSE})
     {
         SCOPED_TRACE(bCaptions);
         WTavikToolBar::SetCaptionsOn(frame, bCaptions);
-        const CRect pane = WindowRect(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
         user.Press(GripperOf("Format")).MoveTo(CentreOf(pane));
-        ASSERT_TRUE(WaitUntil(
-            [&] { return PaneOnScreen().Count(::GetSysColor(COLOR_WINDOW)) < pane.Width() * pane.Height(); }));
-        CRect outline = PaneOnScreen().BoundsOfAllBut(::GetSysColor(COLOR_WINDOW));
-        outline += pane.TopLeft();
+        ASSERT_TRUE(WaitUntil([&] { return PaneOnScreen().Count(paper) < pane.Width() * pane.Height(); }));
+        // The outline lies one pixel inside the frame.
+        CRect outline = CRect(PaneOnScreen().BoundsOfAllBut(paper)) + pane.TopLeft();
+        outline.InflateRect(1, 1);
         user.Release();
 
         ASSERT_TRUE(Bar("Format").IsFloating());
-        outline.InflateRect(1, 1);
         EXPECT_EQ(WindowRect(Bar("Format").GetParentFrame()), outline);
         user.DoubleClick(GripperOf("Format"));
     }
