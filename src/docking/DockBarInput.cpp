@@ -367,9 +367,8 @@ void WTavikDockBar::EndDrag(CPoint ptScreen, const CRect& rcLast)
         const CRect bar = GetWindowRect();
         if (rcLast == bar)
             return;
+        // The bar grows by what its inner edge moved outwards, whichever side it is on.
         int nDelta = axis.Orient(rcLast.Size()).cy - axis.Orient(bar.Size()).cy;
-        if (!InnerEdgeIsFar(m_pos))
-            nDelta = axis.Orient(rcLast.Size()).cy - axis.Orient(bar.Size()).cy;
         ResizeBar(nDelta);
     }
     else

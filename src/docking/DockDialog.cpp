@@ -28,7 +28,7 @@ BOOL WTavikDockDialog::CreateDockingObj(CWnd* pParent, CPoint*)
     return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, PLAIN_WINDOW, pParent, 0);
 }
 
-int WTavikDockDialog::OnCreate(LPCREATESTRUCT pCreate)
+int WTavikDockDialog::OnCreate(LPCREATESTRUCT)
 {
     const int nResult = static_cast<int>(Default());
     if (nResult == -1)
@@ -37,6 +37,5 @@ int WTavikDockDialog::OnCreate(LPCREATESTRUCT pCreate)
     if (!HasDefaultRects())
         SetDefaultRects();
     ModifyStyle(0, WS_CLIPCHILDREN);
-    (void)pCreate;
     return nResult;
 }

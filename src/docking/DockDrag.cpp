@@ -170,7 +170,7 @@ BOOL WTavikDockObj::DoDrag(CPoint pt)
 
     // Let go where no bar took it: the nearest side within reach, or floating.
     const CPoint p = CursorPos();
-    DockBarPos target = (::GetKeyState(VK_CONTROL) & 0x8000) ? DOCKBAR_FLOAT : GetClosestDockBarPos(p);
+    DockBarPos target = IsCtrlDown() ? DOCKBAR_FLOAT : GetClosestDockBarPos(p);
     if (!GetTopObj()->CanDockHere(target) || !CanDockHere(target))
         target = DOCKBAR_FLOAT;
     WTavikDockBar* pBar = m_pDockManager ? m_pDockManager->GetDockBar(target) : nullptr;

@@ -101,14 +101,13 @@ void WDockingFloatFrame::OnNcLButtonDown(UINT nHitTest, CPoint point)
     Default();
 }
 
-void WDockingFloatFrame::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
+void WDockingFloatFrame::OnNcLButtonDblClk(UINT nHitTest, CPoint)
 {
     WTavikDockObj* pObj = nHitTest == HTCAPTION ? GetDockObject() : nullptr;
     WTavikDockingManager* pManager = WTavikDockObj::GetDockManager();
     if (!pObj || !pManager)
     {
         Default();
-        (void)point;
         return;
     }
     // Only a side is a place to go back to; an object that never was docked goes to the first side it accepts.

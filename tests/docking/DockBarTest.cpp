@@ -119,4 +119,76 @@ TEST_F(DockBar, AMinimisedBarShowsButtonsThatRestoreIt)
     EXPECT_EQ(RectOf(1).Height(), 60);
 }
 
+TEST_F(DockBar, APlacementAsATestChangesNothingAndGivesTheFeedbackRectangle)
+{
+    LaunchWith(FileOf({{DOCKBAR_TOP, {Docked(1, DOCKBAR_TOP, 0, 200, 60), Docked(2, DOCKBAR_TOP, 0, 200, 60)}},
+                       {DOCKBAR_LEFT, {Docked(3, DOCKBAR_LEFT, 0, 100, 80)}}}));
+    WTavikDockBar& top = BarAt(DOCKBAR_TOP);
+    const CRect first = RectOf(1);
+    const CRect bar = WindowRect(top);
+    const std::map<int, CRect> before = Arrangement();
+    struct Case
+    {
+        const char* where;
+        CPoint point;
+        UINT nLocation;
+        CRect feedback;
+    };
+    const Case cases[] = {
+        {"left tenth",
+         {first.left + 2, first.CenterPoint().y},
+         PDO_BEFORE,
+         {first.left - 2, first.top, first.left + 2, first.bottom}},
+        {"right half",
+         {first.right - first.Width() / 4, first.CenterPoint().y},
+         PDO_AFTER,
+         {first.right - 2, first.top, first.right + 2, first.bottom}},
+        {"top tenth",
+         {first.CenterPoint().x, first.top + 2},
+         PDO_ABOVE,
+         {bar.left, first.top - 2, bar.right, first.top + 2}},
+        {"bottom tenth",
+         {first.CenterPoint().x, first.bottom - 2},
+         PDO_BELOW,
+         {bar.left, first.bottom - 2, bar.right, first.bottom + 2}},
+    };
+    WTavikDockObj& moved = Obj(3);
+    for (const Case& c : cases)
+    {
+        TPDOInfo info;
+        EXPECT_TRUE(top.PlaceDockObj(&moved, c.point, TRUE, &info)) << c.where;
+        EXPECT_EQ(info.nLocation, c.nLocation) << c.where;
+        EXPECT_EQ(info.pTarget, &Obj(1)) << c.where;
+        CRect feedback;
+        int bDocked = 0;
+        top.GetDropTargetRect(&moved, c.point, feedback, bDocked);
+        EXPECT_EQ(feedback, c.feedback) << c.where;
+        EXPECT_EQ(bDocked, 1) << c.where;
+    }
+
+    // An empty bar takes the object whole, as thick as it last was there.
+    WTavikDockBar& bottom = BarAt(DOCKBAR_BOTTOM);
+    TPDOInfo info;
+    bottom.PlaceDockObj(&moved, WindowRect(bottom).CenterPoint(), TRUE, &info);
+    EXPECT_EQ(info.nLocation, PDO_ONTO);
+    EXPECT_EQ(info.pTarget, nullptr);
+    CRect feedback;
+    int bDocked = 0;
+    bottom.GetDropTargetRect(&moved, WindowRect(bottom).CenterPoint(), feedback, bDocked);
+    CRect last;
+    moved.GetLastRect(DOCKBAR_BOTTOM, last);
+    EXPECT_EQ(feedback.Height(), last.Height());
+    EXPECT_EQ(feedback.bottom, WindowRect(bottom).bottom);
+
+    // Floating, it shows where its frame would be.
+    BarAt(DOCKBAR_FLOAT).GetDropTargetRect(&moved, CPoint(600, 500), feedback, bDocked);
+    EXPECT_EQ(bDocked, 0);
+    moved.GetLastRect(DOCKBAR_FLOAT, last);
+    EXPECT_EQ(feedback.Size(), last.Size());
+
+    Settle();
+    EXPECT_EQ(Arrangement(), before);
+    EXPECT_EQ(Top(3).GetDockPos(), DOCKBAR_LEFT);
+}
+
 } // namespace

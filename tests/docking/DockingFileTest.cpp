@@ -45,6 +45,7 @@ TEST_F(DockingFile, ASheetKeepsItsPagesItsTabAndItsPlaceBesideAnOverlappingOne)
     EXPECT_EQ(Top(SHAPES).GetItemCount(), 2);
     EXPECT_EQ(TextOf(FrameOf(SHAPES)), "Layers");
     EXPECT_TRUE(Wnd(LAYERS).IsWindowVisible());
+    EXPECT_EQ(Wnd(SHAPES).m_hWnd, nullptr) << "a page gets its window when it is first shown";
     EXPECT_EQ(WindowRect(Top(SHAPES).GetObjWnd()), CRect(PLACE));
     Quit();
     EXPECT_EQ(folder.Read(FILE_NAME), good) << "the floating order is kept";

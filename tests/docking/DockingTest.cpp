@@ -75,7 +75,7 @@ CPoint DockingTest::TabOf(int nID) const
 std::map<int, CRect> DockingTest::Arrangement() const
 {
     std::map<int, CRect> rects;
-    for (const int nID : {NOTES, SHAPES, LAYERS})
+    for (int nID = 1; nID <= 11; ++nID)
     {
         WTavikDockObj* pObj = docking->FindDockObj(nID);
         if (!pObj || !pObj->GetTopObj()->HasWindow())
