@@ -28,6 +28,11 @@ BOOL WTavikDockDialog::CreateDockingObj(CWnd* pParent, CPoint*)
     return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, PLAIN_WINDOW, pParent, 0);
 }
 
+void WTavikDockDialog::OnOK()
+{
+    UpdateData(TRUE);
+}
+
 int WTavikDockDialog::OnCreate(LPCREATESTRUCT)
 {
     const int nResult = static_cast<int>(Default());

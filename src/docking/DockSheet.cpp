@@ -351,11 +351,14 @@ LRESULT WTavikDockPSheet::WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam
         return HandlePageMessage(nMessage, wParam, lParam);
     case PSM_ISDIALOGMESSAGE:
     {
-        // Ctrl with Tab or the page keys would switch pages behind the docked sheet's own tab strip.
+        // Ctrl with Tab or the page keys would switch pages behind the docked sheet's own tab strip; every other key
+        // keeps its dialog meaning inside the page.
         const auto* pMsg = reinterpret_cast<const MSG*>(lParam);
         const bool bPageKey = pMsg && pMsg->message == WM_KEYDOWN &&
                               (pMsg->wParam == VK_TAB || pMsg->wParam == VK_PRIOR || pMsg->wParam == VK_NEXT);
-        return bPageKey && (::GetKeyState(VK_CONTROL) & 0x8000) ? TRUE : FALSE;
+        if (bPageKey && (::GetKeyState(VK_CONTROL) & 0x8000))
+            return TRUE;
+        return WPlugInWindow::WindowProc(nMessage, wParam, lParam);
     }
     default:
         return WPlugInWindow::WindowProc(nMessage, wParam, lParam);

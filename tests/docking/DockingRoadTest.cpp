@@ -34,6 +34,14 @@ TEST_F(DockingRoad, PanelsAreCreatedWhereTheHostAsks)
     EXPECT_EQ(RectOf(NOTES).left - WindowRect(BarAt(DOCKBAR_LEFT)).left, 4);
 }
 
+TEST_F(DockingRoad, EnterAndEscapeInADockedDialogLeaveItShown)
+{
+    user.Click(CentreOf(WindowRect(Wnd(NOTES).GetDlgItem(IDC_TEST_TEXT)))).Type("ab");
+    user.Key(VK_ESCAPE).Key(VK_RETURN);
+    EXPECT_TRUE(Wnd(NOTES).IsWindowVisible());
+    EXPECT_EQ(TextOf(Wnd(NOTES).GetDlgItem(IDC_TEST_TEXT)).substr(0, 2), "ab");
+}
+
 TEST_F(DockingRoad, PanelsAreMergedIntoTabsTornOutResizedAndMinimised)
 {
     // A tab dropped in the middle of another sheet joins it; the emptied sheet goes, and its bar takes no room.

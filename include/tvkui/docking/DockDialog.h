@@ -20,6 +20,10 @@ public:
     BOOL CreateDockingObj(CWnd* pParent, CPoint* pPoint) override;
 
 protected:
+    /// Enter takes what the controls hold; neither it nor Escape puts a docked dialog away.
+    void OnOK() override;
+    void OnCancel() override {}
+
     void AddPlugIns() override;
     int OnCreate(LPCREATESTRUCT pCreate);
     DECLARE_MESSAGE_MAP()

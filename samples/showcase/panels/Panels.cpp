@@ -5,6 +5,13 @@
 
 #include <tvkfwk/commands/CmdUI.h>
 
+#include <utility>
+
+namespace
+{
+constexpr CPoint kMiddleOfItsBar(0, -1);
+} // namespace
+
 BEGIN_MESSAGE_MAP(Panels, Feature)
     ON_COMMAND(ID_VIEW_PANELS, &Panels::OnShowPanels)
     ON_UPDATE_COMMAND_UI(ID_VIEW_PANELS, &Panels::OnUpdateShowPanels)
@@ -19,12 +26,33 @@ Panels::Panels(CFrameWnd& frame) : m_pDocking(std::make_unique<WTavikDockingMana
 
 void Panels::CreateDefaultPanels()
 {
-    constexpr CPoint kMiddleOfItsBar(0, -1);
-    m_pDocking->CreateDockingObject(RUNTIME_CLASS(PropertiesPanel), DOCKBAR_LEFT, kMiddleOfItsBar, ID_PANEL_PROPERTIES);
-    m_pDocking->CreateDockingObject(RUNTIME_CLASS(ShapesPanel), DOCKBAR_RIGHT, kMiddleOfItsBar, ID_PANEL_SHAPES);
     // Dropped in the middle of the shape list's sheet, the summary joins it as a second tab.
-    m_pDocking->CreateDockingObject(RUNTIME_CLASS(SummaryPanel), DOCKBAR_RIGHT, kMiddleOfItsBar, ID_PANEL_SUMMARY);
+    ReopenClosedPanels();
     m_pDocking->ActivateDockObject(ID_PANEL_SHAPES);
+}
+
+void Panels::ReopenClosedPanels()
+{
+    const std::pair<int, CRuntimeClass*> panels[] = {{ID_PANEL_SHAPES, RUNTIME_CLASS(ShapesPanel)},
+                                                     {ID_PANEL_SUMMARY, RUNTIME_CLASS(SummaryPanel)}};
+    if (!m_pDocking->DoesWindowExist(ID_PANEL_PROPERTIES))
+        m_pDocking->CreateDockingObject(RUNTIME_CLASS(PropertiesPanel), DOCKBAR_LEFT, kMiddleOfItsBar,
+                                        ID_PANEL_PROPERTIES);
+    for (const auto& [nID, pClass] : panels)
+    {
+        if (!m_pDocking->DoesWindowExist(nID))
+            m_pDocking->CreateDockingObject(pClass, DOCKBAR_RIGHT, kMiddleOfItsBar, nID);
+    }
+}
+
+bool Panels::AnyClosed() const
+{
+    for (const int nID : {ID_PANEL_PROPERTIES, ID_PANEL_SHAPES, ID_PANEL_SUMMARY})
+    {
+        if (!m_pDocking->DoesWindowExist(nID))
+            return true;
+    }
+    return false;
 }
 
 void Panels::Save()
@@ -34,10 +62,18 @@ void Panels::Save()
 
 void Panels::OnShowPanels()
 {
-    m_pDocking->ShowHideDockingWindows();
+    // Panels that the user closed come back, shown; otherwise the command hides or shows them all.
+    if (!AnyClosed())
+    {
+        m_pDocking->ShowHideDockingWindows();
+        return;
+    }
+    if (!m_pDocking->AreDockingWindowsShown())
+        m_pDocking->ShowHideDockingWindows();
+    ReopenClosedPanels();
 }
 
 void Panels::OnUpdateShowPanels(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(m_pDocking->AreDockingWindowsShown());
+    pCmdUI->SetCheck(m_pDocking->AreDockingWindowsShown() && !AnyClosed());
 }

@@ -19,6 +19,9 @@ public:
 
 private:
     void CreateDefaultPanels();
+    /// Makes again, at their first places, the panels that are not there.
+    void ReopenClosedPanels();
+    bool AnyClosed() const;
 
     void OnShowPanels();
     void OnUpdateShowPanels(CCmdUI* pCmdUI);
