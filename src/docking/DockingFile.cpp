@@ -190,8 +190,11 @@ BOOL WTavikDockingManager::LoadDockingConfiguration(BOOL)
             {
                 WTavikDockObj* pLoaded = pObj.release();
                 bar.AppendDockObj(pLoaded);
+                // A host's template need not say WS_VISIBLE; a minimised bar hides the window again below.
                 if (!pLoaded->CreateDockingObj(&bar, nullptr))
                     bar.RemoveDockObj(pLoaded, TRUE);
+                else
+                    pLoaded->GetObjWnd()->ShowWindow(SW_SHOWNA);
             }
         }
         if (!record.objects.empty() && !bar.IsFloatBar())

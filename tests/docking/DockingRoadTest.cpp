@@ -93,6 +93,8 @@ TEST_F(DockingRoad, ThreeRestartsInARowGiveTheSameWindows)
         Restart();
         ASSERT_TRUE(bLoaded);
         EXPECT_EQ(Arrangement(), before) << "restart " << nRestart;
+        EXPECT_TRUE(Wnd(NOTES).IsWindowVisible()) << "restart " << nRestart;
+        EXPECT_TRUE(Wnd(LAYERS).IsWindowVisible()) << "restart " << nRestart;
         EXPECT_TRUE(BarAt(DOCKBAR_BOTTOM).IsBarMinimized());
     }
     // What the minimised bar remembers is the size the shapes had.
