@@ -277,11 +277,13 @@ BOOL WTavikDockBar::FitObjectIntoArray(WDockObjArray* pArray, WTavikDockObj* pOb
         BreakLine(pArray, nIndex + 1);
     }
 
+    // The object takes this bar's position before its minimised state, so that restoring it gives it the size it
+    // last had here, not the one it had where it came from.
     CRect last;
     pObj->GetLastRect(m_pos, last);
     pObj->SetCurRect(&last);
-    pObj->SetNewMinimizedState(m_bMinimized);
     pObj->SetDockPos(m_pos);
+    pObj->SetNewMinimizedState(m_bMinimized);
     if (!m_bMinimized && pObj->HasWindow())
         pObj->GetObjWnd()->ShowWindow(SW_SHOWNA);
     UpdateTiling();

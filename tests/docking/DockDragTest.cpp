@@ -23,6 +23,15 @@ TEST_F(DockDrag, ACaptionDraggedToAnotherSideDocksThePanelThere)
     EXPECT_EQ(Top(NOTES).GetDockPos(), DOCKBAR_TOP);
     EXPECT_EQ(WindowRect(BarAt(DOCKBAR_LEFT)).Width(), 0) << "the emptied bar takes no room";
     EXPECT_EQ(RectOf(NOTES).left - WindowRect(BarAt(DOCKBAR_TOP)).left, 22);
+    CRect horizontal = *Obj(NOTES).GetDefaultRect(DOCKBAR_TOP);
+    EXPECT_EQ(RectOf(NOTES).Height(), horizontal.Height()) << "it takes the size it has on a top bar, not a left one";
+
+    // An empty bar has no width, but is within reach of the frame's edge where it would grow.
+    const CRect client = ClientOnScreen(frame);
+    const int y = (WindowRect(BarAt(DOCKBAR_TOP)).bottom + WindowRect(BarAt(DOCKBAR_BOTTOM)).top) / 2;
+    ASSERT_EQ(WindowRect(BarAt(DOCKBAR_LEFT)).Width(), 0);
+    user.Press(CaptionOf(LAYERS)).MoveTo({client.left + 3, y}).Release();
+    EXPECT_EQ(Top(LAYERS).GetDockPos(), DOCKBAR_LEFT);
 }
 
 TEST_F(DockDrag, APanelDroppedBesideAnotherSharesItsLineOrStartsANewOne)
