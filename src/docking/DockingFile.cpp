@@ -130,6 +130,8 @@ void RestoreFloating(WTavikDockBar& floatBar, WTavikDockObj* pObj)
 
 BOOL WTavikDockingManager::SaveDockingConfiguration()
 {
+    if (m_bars.size() != DOCKBAR_COUNT)
+        return FALSE;
     int nVersion = kDockingFileVersion;
     CArchive* pArchive = OpenConfigArchive(FALSE, kDockingFileTitle, kDockingFileTag, &nVersion, kDockingFileName);
     return WriteConfigBody(pArchive, [this](CArchive& ar) {
