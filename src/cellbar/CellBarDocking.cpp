@@ -210,6 +210,8 @@ void WTavikCellBar::KillPopupPalette()
         LayOutFloatingFrame();
         RepositionControls();
     }
+    // What the user chose in the palette stays in sight in the smaller bar.
+    m_pGrid->EnsureVisible(m_pGrid->GetSelectedCellIndex());
 }
 
 void WTavikCellBar::GetFloatingClientRect(CRect& rect)
