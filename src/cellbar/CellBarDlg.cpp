@@ -44,11 +44,9 @@ void WCellBarLinesSpin::Initialize(int nMin, int nMax, int nValue)
 {
     m_nMin = nMin;
     m_nMax = std::max(nMin, nMax);
+    // The template gives the arrows their box, which they would shrink once more if given it again.
     if (m_arrows.m_hWnd)
-    {
-        m_arrows.SetBuddy(&m_edit);
         m_arrows.SetRange(m_nMin, m_nMax);
-    }
     if (m_edit.m_hWnd)
         m_edit.SetWindowText(CString::Formatted("%d", std::clamp(nValue, m_nMin, m_nMax)));
 }
