@@ -69,13 +69,12 @@ TEST_F(CellBarPlaces, TheFloatingFrameResizesByWholeCellsAndGainsAScrollBar)
 {
     Float();
     const int nCell = bar->GetCellWidth();
-    user.Press({Floating().CenterPoint().x, Floating().bottom - 2}).MoveBy(0, 3 * nCell).Release();
-    EXPECT_EQ(bar->GetFloatSize().cy, 4);
-
     user.Press({Floating().right - 2, Floating().CenterPoint().y})
         .MoveTo({Floating().left, Floating().CenterPoint().y});
     user.Release();
-    EXPECT_EQ(bar->GetFloatSize(), CSize(1, 4)) << "never less than a column";
+    EXPECT_EQ(bar->GetFloatSize(), CSize(1, 1)) << "never less than a column";
+    user.Press({Floating().CenterPoint().x, Floating().bottom - 2}).MoveBy(0, 3 * nCell).Release();
+    EXPECT_EQ(bar->GetFloatSize(), CSize(1, 4));
     EXPECT_FALSE(bar->HasFloatScrollBar());
 
     const int nScrollBar = ::GetSystemMetrics(SM_CXVSCROLL);

@@ -75,9 +75,10 @@ public:
     BOOL IsRowsFirst() const { return m_layout.bRowsFirst; }
     /// The client size for that many columns and rows. One of the two may be -1: as many as all the cells need.
     CSize GetRequiredGridSize(int nColumns, int nRows, GridScrollBar scrollBar = GridScrollBar::None) const;
-    /// The client size of whole cells that fits `rect`, for a grid whose size the user drags. With `bColumnsLead` it
-    /// has as many columns as the width holds and the cells need, and no more rows than the height holds or the cells
-    /// need; else the same with rows and columns exchanged. At least one cell each way.
+    /// The client size of whole cells that fits `rect`, for a grid whose size the user drags by one edge. With
+    /// `bColumnsLead` it has as many columns as the width holds, but no more than the rows that the height holds need;
+    /// then as many rows as the height holds and those columns need. Else the same with rows and columns exchanged.
+    /// At least one cell each way, and never a line of empty places.
     CSize GetRequiredGridSize(const CRect& rect, BOOL bColumnsLead) const;
     /// The number of whole rows, or else columns, that fit in `rect`; at least 1.
     int GetMaxColRow(const CRect& rect, BOOL bRows) const;
