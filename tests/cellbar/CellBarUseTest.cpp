@@ -119,4 +119,20 @@ TEST_F(CellBarUse, ThePopupPaletteOpensOverTheBarAndClosesWithAChoice)
     EXPECT_THAT(bar->chosen, ElementsAre(45));
 }
 
+TEST_F(CellBarUse, EscapeClosesThePaletteAndNothingIsLeftOfItOrOfAFloatingFrame)
+{
+    EXPECT_TRUE(LeakCheck::Around([&] {
+        user.Click(ButtonOf(CBP_POPUP));
+        ASSERT_TRUE(bar->InPopupMode());
+        user.Key(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return !bar->InPopupMode(); }));
+        user.DoubleClick(Handle());
+        ASSERT_TRUE(bar->IsFloating());
+        user.DoubleClick(Handle());
+        ASSERT_FALSE(bar->IsFloating());
+        Settle();
+    }));
+    EXPECT_TRUE(bar->chosen.empty());
+}
+
 } // namespace
