@@ -49,9 +49,9 @@ WTavikCellBar::WTavikCellBar() = default;
 
 WTavikCellBar::~WTavikCellBar()
 {
-    // A floating frame outlives the bar only as a window that is about to close.
-    if (WCellBarMiniFrameWnd* pFrame = GetFloatingFrame())
-        pFrame->SetCellBar(nullptr);
+    // The windows go while the whole object is still there to answer their last messages.
+    if (m_hWnd || m_holder.m_hWnd)
+        DestroyCellBar();
 }
 
 BOOL WTavikCellBar::Create(CString strSection, const char* pszName, DWORD dwCellBarStyle, CFrameWnd* pParentFrame,
@@ -135,10 +135,10 @@ void WTavikCellBar::ShowCellBar(BOOL bShow)
 
 void WTavikCellBar::DestroyCellBar()
 {
+    // The floating frame takes the bar with it, and the holder a docked bar; the holder of a floating bar goes too.
     if (WCellBarMiniFrameWnd* pFrame = GetFloatingFrame())
     {
         pFrame->SetCellBar(nullptr);
-        SetParent(&m_holder);
         pFrame->DestroyWindow();
     }
     if (m_holder.m_hWnd)
