@@ -119,6 +119,18 @@ TEST_F(CellBarUse, ThePopupPaletteOpensOverTheBarAndClosesWithAChoice)
     EXPECT_THAT(bar->chosen, ElementsAre(45));
 }
 
+TEST_F(CellBarUse, TheKeyboardMovesThroughThePaletteAndChooses)
+{
+    user.Click(ButtonOf(CBP_POPUP));
+    ASSERT_TRUE(bar->InPopupMode());
+    const int nColumns = bar->GetGridPicker()->GetNoOfColumns();
+    user.Key(VK_RIGHT).Key(VK_RIGHT).Key(VK_DOWN);
+    EXPECT_TRUE(bar->chosen.empty()) << "the arrows only move the mark";
+    user.Key(VK_RETURN);
+    EXPECT_THAT(bar->chosen, ElementsAre(2 + nColumns)) << "from the selected first cell";
+    EXPECT_TRUE(WaitUntil([&] { return !bar->InPopupMode(); }));
+}
+
 TEST_F(CellBarUse, EscapeClosesThePaletteAndNothingIsLeftOfItOrOfAFloatingFrame)
 {
     EXPECT_TRUE(LeakCheck::Around([&] {
