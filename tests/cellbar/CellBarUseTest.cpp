@@ -119,6 +119,25 @@ TEST_F(CellBarUse, ThePopupPaletteOpensOverTheBarAndClosesWithAChoice)
     EXPECT_THAT(bar->chosen, ElementsAre(45));
 }
 
+TEST_F(CellBarUse, ThePaletteOpensFromTheOuterCornerOfEachSide)
+{
+    for (const DockPos side : {DOCKPOS_TOP, DOCKPOS_LEFT, DOCKPOS_RIGHT, DOCKPOS_BOTTOM})
+    {
+        bar->SetDockPos(side);
+        Settle();
+        const CRect place = WindowRect(bar->GetHolder());
+        user.Click(ButtonOf(CBP_POPUP));
+        ASSERT_TRUE(bar->InPopupMode()) << side;
+        const CRect popup = WindowRect(bar->GetFloatingFrame());
+        EXPECT_EQ(side == DOCKPOS_RIGHT ? popup.right : popup.left, side == DOCKPOS_RIGHT ? place.right : place.left);
+        EXPECT_EQ(side == DOCKPOS_BOTTOM ? popup.bottom : popup.top, side == DOCKPOS_BOTTOM ? place.bottom : place.top);
+        EXPECT_EQ(bar->IsHoriz(), !IsVerticalPosition(side));
+        user.Key(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return !bar->InPopupMode(); }));
+        EXPECT_EQ(bar->GetDockPos(), side);
+    }
+}
+
 TEST_F(CellBarUse, TheKeyboardMovesThroughThePaletteAndChooses)
 {
     user.Click(ButtonOf(CBP_POPUP));
