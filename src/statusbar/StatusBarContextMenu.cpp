@@ -78,6 +78,13 @@ void WTavikStatusBar::OnContextMenu(CWnd*, CPoint ptScreen)
         RunContextCommand(nCommand);
 }
 
+void WTavikStatusBar::OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu)
+{
+    // The entries of the bar's own menu were set as it was made; the frame's update handlers know nothing of regions.
+    if (m_input.pMenuCapture)
+        m_input.pMenuCapture->OnTBInitMenuPopup(pMenu, nIndex, bSysMenu);
+}
+
 void WTavikStatusBar::RunContextCommand(UINT nCommand)
 {
     CFrameWnd* pFrame = GetParentFrame();

@@ -136,6 +136,9 @@ void WTavikStatusBar::SetPosition(int nPosition)
     else
         m_dwStyle = (m_dwStyle & ~(TOP_STYLE | CBRS_BORDER_BOTTOM)) | CBRS_ALIGN_BOTTOM;
     m_placement.position = nPosition == SB_AT_TOP ? DOCKPOS_TOP : DOCKPOS_BOTTOM;
+    // First in the frame's layout, so that the bar stands at the very edge, outside the docked toolbars.
+    if (m_hWnd)
+        SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 BOOL WTavikStatusBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage)

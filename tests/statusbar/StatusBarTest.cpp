@@ -39,18 +39,28 @@ TEST_F(StatusBar, StandsAlongTheBottomWithItsGroupsAtBothEnds)
 TEST_F(StatusBar, ANarrowFrameHidesWhatNoLongerFitsAndShowsItAgainWhenWide)
 {
     Launch();
+    StatusItem(CMD_PANEL).SetItemText("A text that takes a good part of the bar");
+    StatusItem(CMD_PANEL).SetItemLength(0);
     const CRect wide = WindowRect(frame);
-    frame->MoveWindow(CRect(wide.TopLeft(), CSize(260, wide.Height())));
+    frame->MoveWindow(CRect(wide.TopLeft(), CSize(StatusRectOf(CMD_PANEL).Width() + 120, wide.Height())));
     Settle();
     EXPECT_TRUE(StatusItem(CMD_TIME).IsItemVisible());
     EXPECT_FALSE(StatusItem(CMD_PANEL).IsItemVisible() && StatusItem(CMD_CAPS).IsItemVisible());
-    for (const UINT nID : {CMD_TIME, CMD_NUM, CMD_CAPS, CMD_PANEL, CMD_WIDE})
+    const CRect bar = WindowRect(Status());
+    int nRightmostOnTheLeft = bar.left;
+    int nLeftmostOnTheRight = bar.right;
+    for (const UINT nID : {CMD_PANEL, CMD_WIDE})
     {
         if (StatusItem(nID).IsItemVisible())
-        {
-            EXPECT_TRUE(WindowRect(Status()).PtInRect(StatusRectOf(nID).BottomRight() - CSize(1, 1))) << nID;
-        }
+            nRightmostOnTheLeft = StatusRectOf(nID).right;
     }
+    for (const UINT nID : {CMD_TIME, CMD_NUM, CMD_CAPS})
+    {
+        if (StatusItem(nID).IsItemVisible())
+            nLeftmostOnTheRight = StatusRectOf(nID).left;
+    }
+    EXPECT_LT(nRightmostOnTheLeft, nLeftmostOnTheRight);
+    EXPECT_GE(nLeftmostOnTheRight, bar.left + 4);
 
     frame->MoveWindow(wide);
     Settle();

@@ -166,6 +166,7 @@ protected:
     LRESULT OnQueryStatusBarType(WPARAM wParam, LPARAM lParam);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT nMessage);
     void OnContextMenu(CWnd* pWnd, CPoint ptScreen);
+    void OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu);
     void OnWindowPosChanged(WINDOWPOS* pPosition);
     void OnLButtonDown(UINT nFlags, CPoint pt);
     void OnLButtonUp(UINT nFlags, CPoint pt);
