@@ -192,7 +192,8 @@ LRESULT WTavikStatusBar::OnSetText(WPARAM, LPARAM lParam)
 
 void WTavikStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler)
 {
-    if (!m_bMessageShown && m_bIdleUpdateOn && !IsWithin(::GetFocus(), m_hWnd))
+    // An update would overwrite what the user is typing into a control.
+    if (!m_bMessageShown && m_bIdleUpdateOn && !::IsChild(m_hWnd, ::GetFocus()))
         UpdateItems(pTarget, bDisableIfNoHandler);
 }
 

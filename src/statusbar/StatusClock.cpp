@@ -74,6 +74,7 @@ void WTBITime::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& dat
 void WTBITime::UpdateTime()
 {
     SetItemText(Now(false));
+    FitText();
 }
 
 void WTBITime::GetToolTipText(CString& strText, int nIndex)
@@ -116,6 +117,7 @@ WTavikToolBarItem* WTBIDate::ConstructItem()
 void WTBIDate::UpdateDate()
 {
     SetItemText(Now(true));
+    FitText();
 }
 
 void WTBIDate::GetToolTipText(CString& strText, int nIndex)

@@ -4,6 +4,7 @@
 #include <tvkui/toolbar/ToolBar.h>
 
 #include <tvkctl/drawing/Text.h>
+#include <tvkfwk/files/Archive.h>
 #include <tvkfwk/gdi/DC.h>
 #include <tvkfwk/gdi/SelectedObject.h>
 
@@ -56,13 +57,25 @@ WTavikToolBarItem* WTBIStatusText::ConstructItem()
 
 BOOL WTBIStatusText::Archive(CArchive& ar, UINT nVersion)
 {
+    if (ar.IsLoading())
+        m_bStoredLength = TRUE;
     return WTavikToolBarNonWindowItem::Archive(ar, nVersion);
 }
 
 void WTBIStatusText::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
 {
     WTavikToolBarNonWindowItem::CreateTavikToolBarItem(pBar, data);
+    // A length that the user gave the panel comes with its record; a new panel fits its text.
+    SetItemLength(m_bStoredLength ? GetRect().Width() : 0);
+}
+
+void WTBIStatusText::FitText()
+{
+    if (GetTextWidth() + TEXT_ROOM <= GetRect().Width())
+        return;
     SetItemLength(0);
+    if (HasBarWindow() && !m_pParentBar->InLoadTavikToolBars())
+        m_pParentBar->RepositionItems();
 }
 
 void WTBIStatusText::SetItemLength(int nLength)

@@ -41,8 +41,7 @@ TEST_F(Regions, TheProgressRegionShowsThePercentOfItsRange)
     const PercentCase cases[] = {
         {"a position", 0, 200, [](WSBProgressRegion& r) { r.SetProgressPos(50); }, " 25 %"},
         {"a range that does not start at 0", 100, 200, [](WSBProgressRegion& r) { r.SetProgressPos(150); }, " 50 %"},
-        {"back to the start", 0, 100, [](WSBProgressRegion& r) { r.SetProgressPos(50), r.SetProgressPos(0); },
-         "  0 %"},
+        {"back to the start", 0, 100, [](WSBProgressRegion& r) { r.SetProgressPos(50), r.SetProgressPos(0); }, "  0 %"},
         {"steps", 0, 100, [](WSBProgressRegion& r) { r.SetProgressPos(40), r.SetProgressStep(10), r.ProgressStepIt(); },
          " 50 %"},
         {"an offset", 0, 100, [](WSBProgressRegion& r) { r.SetProgressPos(40), r.ProgressOffsetPos(35); }, " 75 %"},

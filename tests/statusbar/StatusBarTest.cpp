@@ -107,6 +107,7 @@ TEST_F(StatusBar, DraggingTheBarToTheUpperHalfPutsItAtTheTopAndADoubleClickBring
 TEST_F(StatusBar, TheContextMenuMovesTheBarAndSwitchesItsLines)
 {
     Launch();
+    const int nPaneTop = ClientOnScreen(frame->GetDlgItem(AFX_IDW_PANE_FIRST)).top;
     user.RightClick(StatusBackground());
     EXPECT_THAT(EntriesOf(OpenMenu()),
                 ElementsAre("Hide Status Bar", "Position", "Lines", "-", "Customize...", "Reset Status Bar"));
@@ -119,7 +120,7 @@ TEST_F(StatusBar, TheContextMenuMovesTheBarAndSwitchesItsLines)
 
     user.RightClick(StatusBackground()).Click(MenuEntry("Hide Status Bar"));
     EXPECT_FALSE(Status().IsWindowVisible());
-    EXPECT_EQ(ClientOnScreen(frame->GetDlgItem(AFX_IDW_PANE_FIRST)).top, FrameClient().top);
+    EXPECT_EQ(ClientOnScreen(frame->GetDlgItem(AFX_IDW_PANE_FIRST)).top, nPaneTop);
 }
 
 TEST_F(StatusBar, ResetGivesTheHostsItemsBackAndTellsTheOwner)

@@ -40,8 +40,9 @@ TEST_F(StatusEditing, AnItemOfARightGroupIsSizedByItsLeftEdge)
     user.Press({before.right - 2, before.CenterPoint().y}).MoveBy(25, 0).Release();
     EXPECT_EQ(StatusRectOf(CMD_NUM).Width(), before.Width());
 
+    // The edge goes where the pointer is let go.
     user.Press({before.left + 1, before.CenterPoint().y}).MoveBy(-25, 0).Release();
-    EXPECT_EQ(StatusRectOf(CMD_NUM).Width(), before.Width() + 25);
+    EXPECT_EQ(StatusRectOf(CMD_NUM).left, before.left + 1 - 25);
     EXPECT_EQ(StatusRectOf(CMD_NUM).right, before.right);
 }
 

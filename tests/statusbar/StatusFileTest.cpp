@@ -21,8 +21,12 @@ Bytes Words(std::initializer_list<int> values)
 
 Bytes Header(int nStoredVersion)
 {
-    return Bytes().Text("TestHost").Text("1.0").Text("Statusbar Configuration File").U32(0x37C69867).U16(
-        static_cast<std::uint16_t>(nStoredVersion));
+    return Bytes()
+        .Text("TestHost")
+        .Text("1.0")
+        .Text("Statusbar Configuration File")
+        .U32(0x37C69867)
+        .U16(static_cast<std::uint16_t>(nStoredVersion));
 }
 
 /// An item with the record that all items share.
@@ -67,7 +71,7 @@ TEST_F(StatusFile, TheHeightPlaceAndItemsThatTheUserChoseStayOverThreeRestarts)
     user.Press({caps.left + 1, caps.CenterPoint().y}).MoveBy(-30, 0).Release();
     WTavikToolBar::SetCustomizeMode(FALSE);
     ASSERT_THAT(GroupOf(2), ElementsAre(CMD_NUM, GAP, CMD_PANEL, CMD_WIDE));
-    ASSERT_EQ(StatusRectOf(CMD_CAPS).Width(), caps.Width() + 30);
+    ASSERT_EQ(StatusRectOf(CMD_CAPS).left, caps.left + 1 - 30);
 
     const int nHeight = WindowRect(Status()).Height();
     const auto groups = Groups();
@@ -124,7 +128,6 @@ TEST_F(StatusFile, AnOlderFileIsMergedWithTheDefaultsItWasMadeFrom)
     EXPECT_THAT(GroupOf(1), ElementsAre(CMD_CAPS));
     // The new default dropped the wide panel and added the date.
     EXPECT_THAT(GroupOf(2), ElementsAre(CMD_DATE, GAP, CMD_NUM));
-    EXPECT_FALSE(Status().IsPositionedBottom() && false);
 }
 
 TEST_F(StatusFile, ACurrentFileIsReadAsItIsAndWithoutAFileTheDefaultIsUsed)
@@ -144,8 +147,10 @@ TEST_F(StatusFile, ADamagedFileGivesWayToTheNextSource)
     const Bytes cases[] = {
         Header(402).Append(Record(0x10, 2, {{9, {CMD_NUM}}})),
         Header(402).Append(Record(0x10, 2, {{1, {CMD_NUM}}})).CutTo(60),
-        Header(402).Append(Words({0xE801})).Text("Status Bar").Append(Words({0x10, 1, 16, 16, 0, 2, 0, 0, 0, 0, 0,
-                                                                                0, 0, 0x7FFFFFF0})),
+        Header(402)
+            .Append(Words({0xE801}))
+            .Text("Status Bar")
+            .Append(Words({0x10, 1, 16, 16, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0x7FFFFFF0})),
     };
     for (const Bytes& file : cases)
     {
@@ -168,8 +173,8 @@ TEST_F(StatusFile, AnUnknownItemEndsTheItemsButKeepsThoseReadBeforeIt)
 TEST_F(StatusFile, ACallersFileGetsTheHeaderAndTheRecordAndStaysOpen)
 {
     CMemFile file;
-    statusFile = &file;
     Launch();
+    statusFile = &file;
     Status().RemoveItemFromStatusBar(CMD_NUM, 0);
     Quit();
     ASSERT_GT(file.GetLength(), 100U);

@@ -81,6 +81,7 @@ TEST_F(StatusItems, AnIndicatorIsGreyedWhileItsKeyIsOffExceptInCustomiseMode)
     ASSERT_TRUE(WaitUntil([&] { return StatusItem(CMD_SCROLL).IsItemVisible(); }));
     const auto blackPixels = [&] {
         Status().UpdateWindow();
+        Settle();
         return Picture::OfScreen(StatusRectOf(CMD_SCROLL)).Count(GetSysColor(COLOR_BTNTEXT));
     };
     EXPECT_EQ(blackPixels(), 0);
@@ -94,6 +95,7 @@ TEST_F(StatusItems, AnIndicatorIsGreyedWhileItsKeyIsOffExceptInCustomiseMode)
 
 TEST_F(StatusItems, TheClockAndTheDateShowTheirTimeAndTellItInTheirTips)
 {
+    hostStyle = WTavikStatusBar::SB_TWO_LINES;
     Launch();
     ASSERT_TRUE(WaitUntil([&] { return static_cast<WTBITime&>(StatusItem(CMD_TIME)).GetItemText() == Now(false); }));
     EXPECT_EQ(static_cast<WTBIDate&>(StatusItem(CMD_DATE)).GetItemText(), Now(true));

@@ -38,5 +38,9 @@ protected:
     /// text is embossed as a disabled one is.
     void DrawText(CDC* pDC, CString strText, BOOL bFit, BOOL bGreyed);
 
+    /// Lengthens the panel to a text that no longer fits in it, and lays the bar out again.
+    void FitText();
+
     CString m_strText;
+    BOOL m_bStoredLength = FALSE; ///< The length came from a record, and creating the panel keeps it.
 };
