@@ -5,6 +5,7 @@
 
 #include "menus/MenuIds.h"
 #include "shortcuts/ShortcutIds.h"
+#include "statusbar/StatusIds.h"
 #include "tabs/TabIds.h"
 #include "toolbars/ToolBarIds.h"
 

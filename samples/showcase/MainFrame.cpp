@@ -2,6 +2,7 @@
 
 #include "menus/Menus.h"
 #include "shortcuts/ShortcutKeys.h"
+#include "statusbar/StatusBar.h"
 #include "tabs/PageTabs.h"
 #include "toolbars/ToolBars.h"
 
@@ -35,6 +36,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
+    m_features.push_back(std::make_unique<StatusBar>(*this));
     return 0;
 }
 

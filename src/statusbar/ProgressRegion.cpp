@@ -2,6 +2,7 @@
 
 #include "statusbar/RegionWindow.h"
 
+#include <tvkui/core/UiData.h>
 #include <tvkui/statusbar/ResourceIds.h>
 #include <tvkui/statusbar/StatusBar.h>
 
@@ -73,7 +74,6 @@ BOOL WSBProgressRegion::CreateSBRegion(WTavikStatusBar* pBar, DWORD_PTR dwData)
 
     if (!Create(RegionWindowClass(), nullptr, WS_CHILD | WS_VISIBLE, m_rcExtent, pBar, ID_PROGRESS_REGION))
         return FALSE;
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*pBar)));
     m_pMeter = std::make_unique<CProgressCtrl>();
     const DWORD dwMeterStyle = WS_CHILD | WS_VISIBLE | (UTLIsUIShell() ? 0 : WS_BORDER);
     if (!m_pMeter->Create(dwMeterStyle, m_rcMeter, this, ID_PROGRESS_METER))
@@ -211,7 +211,8 @@ BOOL WSBProgressRegion::OnEraseBkgnd(CDC* pDC)
 void WSBProgressRegion::OnPaint()
 {
     CPaintDC dc(this);
-    const SelectedObject font(dc, FontOf(*this));
+    WTavikStatusBar* pBar = GetStatusBar();
+    const SelectedObject font(dc, pBar ? FontOf(*pBar) : GetTvkUiData()->GetDialogFont());
     dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
     dc.SetBkColor(::GetSysColor(COLOR_BTNFACE));
     if (CRect caption = m_rcCaption; !m_strCaption.IsEmpty())

@@ -223,7 +223,9 @@ void WTavikStatusBar::UpdateItemSizes()
         {
             if (!pItem->GetParentBar())
                 pItem->SetParentBar(this);
-            pItem->SetItemSize(m_sizeItem.cx, m_sizeItem.cy);
+            // A spacer is shaped by its place in the layout.
+            if (!pItem->IsSpacer())
+                pItem->SetItemSize(m_sizeItem.cx, m_sizeItem.cy);
         }
     }
 }

@@ -138,10 +138,7 @@ void WTavikStatusBar::LoadStatusData(const UINT* pItemIDs, int nCount, WBarData&
 
 bool WTavikStatusBar::ReadSource(const ConfigReader& source, WBarData& data)
 {
-    const bool bRead = source.Read([&](CArchive& ar, int nVersion) {
-        LoadStatusData(ar, nVersion, data);
-        m_unConfigVersion = static_cast<UINT>(nVersion);
-    });
+    const bool bRead = source.Read([&](CArchive& ar, int nVersion) { LoadStatusData(ar, nVersion, data); });
     if (!bRead)
         ResetRecord(data);
     return bRead;
@@ -211,6 +208,7 @@ BOOL WTavikStatusBar::LoadTavikStatusBar(WTavikToolBarManager& manager, const UI
     if (!bRead)
         LoadStatusData(pItemIDs, nCount, m_data);
 
+    m_unConfigVersion = kCurrentLayoutVersion;
     TakeItems(m_data);
     ApplyLoadedData();
     m_data.m_strName = CString::FromResource(m_nNameID);
