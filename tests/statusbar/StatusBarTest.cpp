@@ -1,5 +1,6 @@
 #include "StatusBarHost.h"
 
+#include <tvkctl/environment/Environment.h>
 #include <tvkfwk/frames/FrameWnd.h>
 
 using testing::ElementsAre;
@@ -225,4 +226,49 @@ TEST_F(StatusBar, TheKeyboardVisitsTheGroupsInTurn)
     EXPECT_EQ(Status().GetNextItem(&StatusItem(CMD_NUM), TRUE), &StatusItem(CMD_SCROLL));
     EXPECT_EQ(Status().GetNextItem(&StatusItem(CMD_SCROLL), TRUE), pCaps);
     EXPECT_EQ(Status().GetNextItem(pCaps, FALSE), &StatusItem(CMD_SCROLL));
+}
+
+TEST_F(StatusBar, WithoutCustomisingTheMenuOffersNeitherCustomizeNorReset)
+{
+    customizable = false;
+    Launch();
+    user.RightClick(StatusBackground());
+    EXPECT_THAT(EntriesOf(OpenMenu()), ElementsAre("Hide Status Bar", "Position", "Lines"));
+    user.Key(VK_ESCAPE);
+}
+
+TEST_F(StatusBar, WhereTheSystemHasNoGripOfItsOwnTheBarShowsOneAtTheBottom)
+{
+    OverrideEnvironmentTest(WEnvironmentTest::PlatformNT, false);
+    Launch();
+    const HWND hGrip = GetWindow(Status(), GW_CHILD);
+    ASSERT_TRUE(IsWindowVisible(hGrip));
+    const CRect grip = WindowRect(hGrip);
+    EXPECT_EQ(grip.right, WindowRect(Status()).right);
+    EXPECT_EQ(StatusRectOf(CMD_TIME).right, grip.left - 4);
+
+    user.RightClick(StatusBackground()).Click(MenuEntry("Position")).Click(MenuEntry("Top"));
+    EXPECT_FALSE(IsWindowVisible(hGrip));
+    EXPECT_EQ(StatusRectOf(CMD_TIME).right, WindowRect(Status()).right - 8);
+    OverrideEnvironmentTest(WEnvironmentTest::PlatformNT, std::nullopt);
+}
+
+TEST_F(StatusBar, RegionsComeAndGoWithoutLeavingAnythingBehind)
+{
+    Launch();
+    ProgressInitData modal;
+    modal.bModal = TRUE;
+    AnimateInitData busy;
+    busy.nWidth = 24;
+    EXPECT_TRUE(LeakCheck::Around([&] {
+        for (const auto& [pClass, dwData] : {std::pair{RUNTIME_CLASS(WSBProgressRegion), DWORD_PTR{0}},
+                                             std::pair{RUNTIME_CLASS(WSBProgressRegion), DWORD_PTR(&modal)},
+                                             std::pair{RUNTIME_CLASS(WSBAnimateRegion), DWORD_PTR(&busy)}})
+        {
+            WSBRegion* pRegion = Status().GetRegion(pClass, dwData);
+            ASSERT_TRUE(pRegion);
+            Status().ReleaseRegion(pRegion);
+        }
+        Settle();
+    }));
 }
