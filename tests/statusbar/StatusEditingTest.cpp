@@ -66,3 +66,14 @@ TEST_F(StatusEditing, AnItemDraggedOffTheBarIsRemoved)
     user.Drag(CentreOf(StatusRectOf(CMD_CAPS)), CentreOf(frame));
     EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM));
 }
+
+TEST_F(StatusEditing, ItemsMoveBetweenTheStatusBarAndAToolbar)
+{
+    user.Drag(CentreOf(StatusRectOf(CMD_CAPS)), ButtonOf(CMD_NEW) - CSize(6, 0));
+    EXPECT_THAT(ItemsOf("Standard").front(), CMD_CAPS);
+    EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM));
+
+    user.Drag(ButtonOf(CMD_PASTE), {StatusRectOf(CMD_PANEL).left + 1, StatusRectOf(CMD_PANEL).CenterPoint().y});
+    EXPECT_THAT(GroupOf(2), ElementsAre(CMD_PASTE, CMD_PANEL, CMD_WIDE));
+    EXPECT_TRUE(StatusItem(CMD_PASTE).IsItemVisible());
+}
