@@ -24,17 +24,6 @@ constexpr int IndexOfHandle(WORD wHandle)
     return wHandle & SB_HANDLE_INDEX_MASK;
 }
 
-/// The right group of the line that a group is on, and its left group.
-constexpr UINT RightGroupOfLine(UINT nGroup)
-{
-    return nGroup <= 2 ? 1 : 3;
-}
-
-constexpr UINT LeftGroupOfLine(UINT nGroup)
-{
-    return RightGroupOfLine(nGroup) + 1;
-}
-
 /// Where on the bar the items stand.
 inline constexpr int SB_MARGIN = 4;       ///< Between the ends of the bar and the outermost items.
 inline constexpr int SB_TOP_OFFSET = 2;   ///< Above the first line.

@@ -31,7 +31,6 @@ public:
         GROUP_SECOND_RIGHT = 3,
         GROUP_SECOND_LEFT = 4,
     };
-    static constexpr int GROUP_COUNT = 4;
 
     /// The flags of the bar's record, which the host's style sets.
     static constexpr DWORD SB_ONE_LINE = 0x10;
@@ -82,7 +81,6 @@ public:
     void SwapStatusLines();
     /// With FALSE the idle message is shown and the bar stops showing the texts that it is given.
     void SetStatusBarText(BOOL bEnable);
-    BOOL IsStatusBarTextEnabled() const { return m_bStatusText; }
     /// 0 gives the library's own name.
     void SetStatusBarName(UINT nStringID);
     void GetName(CString& strName) const { strName = m_data.m_strName; }
@@ -91,7 +89,6 @@ public:
     BOOL HasTwoLines() const { return (m_data.m_dwStyle & SB_TWO_LINES) != 0; }
     BOOL IsMessageShown() const { return m_bMessageShown; }
     const CString& GetMessageText() const { return m_strMessage; }
-    const WBarData& GetBarData() const { return m_data; }
 
     /// @}
     /// @name Regions
