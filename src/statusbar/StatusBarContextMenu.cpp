@@ -26,6 +26,9 @@ void RemoveTrailingSeparator(CMenu& menu)
 
 void WTavikStatusBar::OnContextMenu(CWnd*, CPoint ptScreen)
 {
+    // From the keyboard the menu opens over the bar.
+    if (ptScreen.x == -1 && ptScreen.y == -1)
+        ptScreen = GetWindowRect().CenterPoint();
     CPoint ptClient = ptScreen;
     ScreenToClient(&ptClient);
     WTavikToolBarItem* pItem = ItemFromPoint(ptClient);
