@@ -6,6 +6,7 @@
 #include "cellbar/CellBarIds.h"
 #include "menus/MenuIds.h"
 #include "shortcuts/ShortcutIds.h"
+#include "statusbar/StatusIds.h"
 #include "tabs/TabIds.h"
 #include "toolbars/ToolBarIds.h"
 

@@ -3,6 +3,7 @@
 #include "cellbar/CellBar.h"
 #include "menus/Menus.h"
 #include "shortcuts/ShortcutKeys.h"
+#include "statusbar/StatusBar.h"
 #include "tabs/PageTabs.h"
 #include "toolbars/ToolBars.h"
 
@@ -36,6 +37,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
+    m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "CommandIds.h"
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
+#include "statusbar/StatusItems.h"
 #include "tabs/PageTabs.h"
 
 #include <tvkui/toolbar.h>
@@ -64,6 +65,14 @@ ItemData g_items[] = {
     Button(ID_WINDOW_CASCADE, kImageCascade),
     Button(ID_WINDOW_TILE_HORZ, kImageTile),
     {ID_PAGE_TABS, 0, &PageTabs::ConstructItem},
+
+    {ID_INDICATOR_POINTER, 0, &PointerPosition::ConstructItem},
+    {ID_INDICATOR_HINT, 0, &StatusSpace::ConstructItem},
+    {ID_INDICATOR_CAPS, 0, &WTBICapsLockStatus::ConstructItem},
+    {ID_INDICATOR_NUM, 0, &WTBINumLockStatus::ConstructItem},
+    {ID_INDICATOR_SCROLL, 0, &WTBIScrollLockStatus::ConstructItem},
+    {ID_INDICATOR_TIME, 0, &WTBITime::ConstructItem},
+    {ID_INDICATOR_DATE, 0, &WTBIDate::ConstructItem},
 };
 } // namespace
 
