@@ -432,7 +432,7 @@ void WSpinBase::PressArrows(CPoint ptScreen)
     if (::GetFocus() != m_hWnd)
         SetFocus();
     if (m_hWnd)
-        m_pSpinner->OnLButtonDown(*this, ToWindowOf(*this, ptScreen));
+        m_pSpinner->OnLButtonDown(*this, ToWindowOf(*this, ptScreen), TRUE);
 }
 
 BOOL WSpinBase::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

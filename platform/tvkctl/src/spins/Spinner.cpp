@@ -97,21 +97,26 @@ UINT WSpinner::TrackedHit() const
     return m_pSpin ? m_pSpin->GetTrackedHit() : SPIN_HIT_NONE;
 }
 
-BOOL WSpinner::OnLButtonDown(CWnd& window, CPoint point)
+BOOL WSpinner::OnLButtonDown(CWnd& window, CPoint point, BOOL bInFrame)
 {
     const UINT nHit = HitTest(point);
     if (nHit == SPIN_HIT_NONE)
         return FALSE;
     if (!m_pSpin || !m_pSpin->IsWindowEnabled() || g_held.pSpin)
         return TRUE;
-    if (nHit == SPIN_HIT_MIDDLE)
-        TrackMiddle(window, point);
+    CPoint origin(0, 0);
+    if (bInFrame)
+        origin = window.GetWindowRect().TopLeft();
     else
-        TrackArrow(window, nHit);
+        window.ClientToScreen(&origin);
+    if (nHit == SPIN_HIT_MIDDLE)
+        TrackMiddle(window, point, origin);
+    else
+        TrackArrow(window, nHit, origin);
     return TRUE;
 }
 
-void WSpinner::TrackArrow(CWnd& window, UINT nHit)
+void WSpinner::TrackArrow(CWnd& window, UINT nHit, CPoint origin)
 {
     WSpinBase& spin = *m_pSpin;
     spin.OnSpinDown(nHit);
@@ -119,7 +124,6 @@ void WSpinner::TrackArrow(CWnd& window, UINT nHit)
     g_held.nTimer = ::SetTimer(nullptr, 0, kFirstDelay, OnRepeat);
     StepHeld();
 
-    const CPoint origin = window.GetWindowRect().TopLeft();
     const CRect rcButton = nHit == SPIN_HIT_UP ? m_rcUpper : m_rcLower;
     MouseLoop loop{.onMove = [&](const MSG& msg) {
         // Like a scroll bar's arrow, it pauses while the mouse is off it.
@@ -139,11 +143,10 @@ void WSpinner::TrackArrow(CWnd& window, UINT nHit)
         spin.OnSpinUp(nHit);
 }
 
-void WSpinner::TrackMiddle(CWnd& window, CPoint point)
+void WSpinner::TrackMiddle(CWnd& window, CPoint point, CPoint origin)
 {
     WSpinBase& spin = *m_pSpin;
     spin.OnSpinDown(SPIN_HIT_MIDDLE);
-    const CPoint origin = window.GetWindowRect().TopLeft();
     int nStepsDone = 0;
     MouseLoop loop{.onMove = [&](const MSG& msg) {
         const int nSteps = (point.y - (msg.pt.y - origin.y)) / kPixelsPerStep;

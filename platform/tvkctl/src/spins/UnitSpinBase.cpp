@@ -10,8 +10,7 @@
 IMPLEMENT_DYNAMIC(WUnitSpinBase, WSpinBase)
 
 BOOL WUnitSpinBase::Initialize(double dMin, double dMax, double dIncrement, const int* pUnits, int nUnits,
-                               double dValue, int nUnit, double dPageIncrement, double dPrecision,
-                               const int* pDecimals)
+                               double dValue, int nUnit, double dPageIncrement, double dPrecision, const int* pDecimals)
 {
     std::vector<int> units = pUnits && nUnits > 0 ? std::vector<int>(pUnits, pUnits + nUnits) : std::vector<int>{nUnit};
     if (std::ranges::find(units, nUnit) == units.end() ||

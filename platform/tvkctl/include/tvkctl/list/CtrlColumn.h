@@ -83,6 +83,8 @@ public:
     LRESULT NotifyParent(UINT nCode, UINT nEvent = 0);
 
 protected:
+    /// For a column that works out its own width; the list lays out its columns again only when asked to.
+    void SetWidth(int nWidth) { m_data.nWidth = nWidth; }
     /// The control is borrowed: the column ends it itself.
     void SetControl(CWnd* pControl) { m_pControl = pControl; }
     void SetEditing(BOOL bEditing) { m_bEditing = bEditing; }

@@ -40,16 +40,15 @@ public:
     UINT HitTest(CPoint point) const;
 
     /// Steps the spin while the button is held, faster after a while, or while the middle strip is dragged. `window`
-    /// is the one whose coordinates the rectangles are in; it takes the capture. Answers TRUE when the press was on
-    /// the spinner.
-    BOOL OnLButtonDown(CWnd& window, CPoint point);
+    /// is the one that draws the spinner, in its client coordinates or, with `bInFrame`, in those of its whole window;
+    /// it takes the capture. Answers TRUE when the press was on the spinner.
+    BOOL OnLButtonDown(CWnd& window, CPoint point, BOOL bInFrame = FALSE);
     /// The press has ended by the time OnLButtonDown returns: this only tells whether the point was on the spinner.
     BOOL OnLButtonUp(CPoint point) const { return HitTest(point) != SPIN_HIT_NONE; }
 
     /// Paints the buttons named by `nHit` (SPIN_HIT_NONE or SPIN_HIT_MIDDLE: both and the strip). With `bErase` the
     /// background is filled first, with `pBrush` or the button face.
-    virtual void Draw(CDC& dc, UINT nHit, BOOL bEnabled, BOOL bFlat, BOOL bBorderVisible, BOOL bErase,
-                      CBrush* pBrush);
+    virtual void Draw(CDC& dc, UINT nHit, BOOL bEnabled, BOOL bFlat, BOOL bBorderVisible, BOOL bErase, CBrush* pBrush);
     /// Divides the spinner's rectangle into the two buttons and the strip.
     virtual void RecalcRect();
 
@@ -58,8 +57,8 @@ protected:
     UINT TrackedHit() const;
 
 private:
-    void TrackArrow(CWnd& window, UINT nHit);
-    void TrackMiddle(CWnd& window, CPoint point);
+    void TrackArrow(CWnd& window, UINT nHit, CPoint origin);
+    void TrackMiddle(CWnd& window, CPoint point, CPoint origin);
 
     WSpinBase* m_pSpin = nullptr;
     CRect m_rcSpinner{0, 0, 0, 0};
