@@ -152,7 +152,11 @@ void WCtrlContainerList::OnRButtonDown(UINT nFlags, CPoint point)
 void WCtrlContainerList::OnRButtonUp(UINT nFlags, CPoint point)
 {
     if (!PassMouse(&WCtrlColumn::OnCtrlColRButtonUp, nFlags, point))
-        CWnd::OnRButtonUp(nFlags, point);
+        return CWnd::OnRButtonUp(nFlags, point);
+    // A column that has taken the release still gets its menu, as the system would have asked for it.
+    CPoint ptScreen = point;
+    ClientToScreen(&ptScreen);
+    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(ptScreen.x, ptScreen.y));
 }
 
 void WCtrlContainerList::OnContextMenu(CWnd* pWnd, CPoint point)
