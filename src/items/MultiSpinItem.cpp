@@ -80,7 +80,8 @@ void WTBMultiSpinCtrlWnd::Cancel()
 
 void WTBMultiSpinCtrlWnd::SetItemFocus()
 {
-    if (!m_hWnd)
+    // Tab has moved the focus among the values already.
+    if (!m_hWnd || ItemHasFocus())
         return;
     EndEditItem(TRUE);
     const int nValue = ::GetKeyState(VK_SHIFT) < 0 ? static_cast<int>(GetValueCount()) - 1 : 0;

@@ -154,7 +154,8 @@ TEST_F(MultiSpin, TheArrowsStepTheCellLastEdited)
     const CRect arrows = ClientOnScreen(grid, grid.GetCellRect(4, 0));
     user.Click(CPoint(arrows.CenterPoint().x, arrows.top + 3));
     EXPECT_DOUBLE_EQ(Row(2).dValue, 2.5);
-    user.Click(CPoint(arrows.CenterPoint().x, arrows.bottom - 3)).Click(CPoint(arrows.CenterPoint().x, arrows.bottom - 3));
+    user.Click(CPoint(arrows.CenterPoint().x, arrows.bottom - 3))
+        .Click(CPoint(arrows.CenterPoint().x, arrows.bottom - 3));
     EXPECT_DOUBLE_EQ(Row(2).dValue, 1.5);
     EXPECT_DOUBLE_EQ(Row(1).dValue, 1);
 }

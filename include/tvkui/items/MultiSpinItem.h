@@ -33,7 +33,7 @@ public:
     void InitItem() override;
     BOOL CanHaveFocus() override { return TRUE; }
     BOOL IsSizeable() override { return TRUE; }
-    /// To the first value, or with Shift to the last.
+    /// To the first value, or with Shift to the last, unless the focus is in the grid already.
     void SetItemFocus() override;
     void Ok() override;
     void Cancel() override;
