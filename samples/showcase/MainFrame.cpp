@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "inspector/Inspector.h"
 #include "menus/Menus.h"
 #include "shortcuts/ShortcutKeys.h"
 #include "tabs/PageTabs.h"
@@ -34,6 +35,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Menus>(*this));
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
+    m_features.push_back(std::make_unique<Inspector>());
     m_features.push_back(std::make_unique<ToolBars>(*this));
     return 0;
 }

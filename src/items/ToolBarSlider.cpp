@@ -201,7 +201,11 @@ void WTavikToolBarSlider::ResizeSliderEdit()
 
     CClientDC dc(m_pSliderEdit.get());
     const SelectedObject font(dc, reinterpret_cast<HFONT>(m_pSliderEdit->SendMessage(WM_GETFONT)));
-    const int nWidest = std::max(dc.GetTextExtent(strMin).cx, dc.GetTextExtent(strMax).cx);
+    // The edges and the margins of the box come on top of its text, or the text would be cut.
+    const int nFrame = m_pSliderEdit->GetWindowRect().Width() - m_pSliderEdit->GetClientRect().Width();
+    const int nMargins =
+        LOWORD(m_pSliderEdit->SendMessage(EM_GETMARGINS)) + HIWORD(m_pSliderEdit->SendMessage(EM_GETMARGINS));
+    const int nWidest = std::max(dc.GetTextExtent(strMin).cx, dc.GetTextExtent(strMax).cx) + nFrame + nMargins;
     m_nEditWidth = std::min(nWidest, m_wEditWidthLimit * m_nSliderWidth / 100);
     m_pSliderEdit->SetWindowPos(nullptr, 0, 0, m_nEditWidth, m_nControlHeight,
                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

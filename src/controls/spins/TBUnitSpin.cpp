@@ -8,6 +8,8 @@
 #include <tvkui/toolbar/ToolBar.h>
 #include <tvkui/toolbar/ToolBarItem.h>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kSmallFontHeight = 14;
@@ -129,6 +131,8 @@ void WTBUnitSpin::SetSpinCtrlFont()
             font.lfPitchAndFamily = FF_SWISS;
             font.lfFaceName[0] = '\0';
         }
+        // The short spins of a stacked item leave less room inside their edges than that: the text would be cut.
+        font.lfHeight = std::min<LONG>(font.lfHeight, GetClientRect().Height() + 1);
         m_TBSpinCtrlFont.CreateFontIndirect(&font);
     }
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_TBSpinCtrlFont.GetSafeHandle()), TRUE);
