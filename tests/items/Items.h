@@ -60,8 +60,10 @@ public:
         return TRUE;
     }
     void Ok() override { strTaken = GetWindowText(); }
+    void Cancel() override { ++nCancels; }
 
     int nChanges = 0;
+    int nCancels = 0;
     CString strTaken;
 };
 

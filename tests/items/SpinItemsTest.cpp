@@ -49,6 +49,10 @@ TEST_F(Items, ASpinsArrowsSpinAndDragTheItemOnlyInCustomiseMode)
     EXPECT_DOUBLE_EQ(spin.GetValue(), 1.5);
     EXPECT_EQ(RectOf(CMD_SIZE), before);
     EXPECT_EQ(spin.GetMinimumLength(), spin.GetScrollWidth());
+
+    user.Hold(VK_MENU).Drag(UpArrowOf(spin), RectOf(CMD_NEW).TopLeft() + CSize(2, 4)).LetGo(VK_MENU);
+    EXPECT_THAT(ItemsOf("Controls"), ElementsAre(CMD_SIZE, CMD_NEW, CMD_ZOOM, CMD_NAME, CMD_LEVEL));
+    EXPECT_DOUBLE_EQ(ItemOf<SizeSpin>(CMD_SIZE).GetValue(), 1);
 }
 
 TEST_F(Items, StackedSpinsOverlapAndTellTheBarWhichOfThemChanged)
@@ -110,6 +114,13 @@ TEST_F(Items, TabGoesThroughTheValuesOfAGridBeforeItLeavesIt)
     Settle();
     user.Type("7").Key(VK_RETURN);
     WMultiSpinData data;
+    grid.GetDataSource()->GetSpinData(1, &data);
+    EXPECT_DOUBLE_EQ(data.dValue, 7);
+    EXPECT_EQ(grid.GetSpinCtrl(1)->GetWindowText(), "7");
+
+    ASSERT_TRUE(WTavikToolBar::SetWindowItemFocus(CMD_EXTENT, frame));
+    Settle();
+    user.Type("9").Key(VK_ESCAPE);
     grid.GetDataSource()->GetSpinData(1, &data);
     EXPECT_DOUBLE_EQ(data.dValue, 7);
     EXPECT_EQ(grid.GetSpinCtrl(1)->GetWindowText(), "7");

@@ -55,6 +55,11 @@ TEST_F(Items, AnEditsNotificationsReachItsItemAndReturnTakesItsText)
     user.Key(VK_RETURN);
     EXPECT_EQ(edit.strTaken, "abc");
     EXPECT_NE(::GetFocus(), edit.m_hWnd);
+
+    TypeOver(edit, "abd");
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(edit.nCancels, 1);
+    EXPECT_EQ(edit.strTaken, "abc");
 }
 
 TEST_F(Items, ASlidersEditTakesANumberWhenTheUserLeavesIt)
