@@ -9,6 +9,7 @@ namespace
 
 constexpr UINT SimpleBeep = 0xFFFFFFFF;
 constexpr SHORT ScanNeedsShift = 0x100;
+constexpr SHORT NoKeyTypesIt = -1;
 
 /// Markers are stored with this byte first, so it is the high byte of a word read at a one-byte character.
 constexpr BYTE MarkerLeadByte = LOBYTE(SCK_END);
@@ -30,6 +31,7 @@ void WKeySequence::Reset()
     m_strokes.clear();
     m_nModifiers = 0;
     m_nPendingKey = 0;
+    m_bUntypeable = false;
 }
 
 BOOL WKeySequence::OnKeyDown(UINT vk)
@@ -105,8 +107,9 @@ bool WKeySequence::ReadModifiers()
 
 bool WKeySequence::AppendStroke(UINT vk, BOOL bFromResource)
 {
+    // A stroke after one that the layout cannot type is still a later stroke of its entry.
     WKeyStroke stroke;
-    stroke.SetContinuation(IsStarted());
+    stroke.SetContinuation(IsStarted() || m_bUntypeable);
     if (!stroke.Set(vk, m_nModifiers, bFromResource))
         return false;
     m_strokes.push_back(stroke);
@@ -119,6 +122,11 @@ bool WKeySequence::AppendPendingKey()
     if (m_nModifiers & WKeyStroke::CharFlag)
     {
         const SHORT scan = ::VkKeyScanA(static_cast<char>(m_nPendingKey));
+        if (scan == NoKeyTypesIt)
+        {
+            m_bUntypeable = true;
+            return true;
+        }
         m_nPendingKey = LOBYTE(scan);
         m_nModifiers &= ~(WKeyStroke::CharFlag | WKeyStroke::Shift);
         if (scan & ScanNeedsShift)

@@ -87,7 +87,8 @@ BOOL WSCKManager::ParseResourceTable(const void* pData, int nSize, UINT nTableID
         sequence.SetMode(GetTableFlags(nTableID));
         if (!ReadStrokes(words, sequence))
             return FALSE;
-        AddShortcut(nTableID, &sequence, nCommand);
+        if (sequence.IsTypeable())
+            AddShortcut(nTableID, &sequence, nCommand);
     }
     return TRUE;
 }

@@ -195,3 +195,24 @@ TEST_F(MenuBreaks, TheHostsOwnColumnsAndDrawnItemsAreLeftAlone)
     EXPECT_EQ(ItemRect(45).Height(), 40);
     user.Key(VK_ESCAPE);
 }
+
+TEST_F(MenuBreaks, AreNeitherSavedNorCopiedWithTheMenuThatTheySplit)
+{
+    const HMENU hTall = GetSubMenu(manager.LoadMainMenu(IDR_MAIN_MENU), 0);
+    for (int i = 0; i < 170; ++i)
+        AppendMenu(hTall, MF_STRING, 1000 + i, "Command");
+    const int nItems = GetMenuItemCount(hTall);
+    ASSERT_TRUE(SaveTavikMenus());
+    const Bytes unsplit = folder.Read("abcmenu.cfg");
+
+    Start([&] { TrackPopupMenu(hTall, TPM_RETURNCMD, 300, 200, 0, owner, nullptr); });
+    user.Key(VK_ESCAPE);
+    ASSERT_GT(GetMenuItemCount(hTall), nItems) << "the menu was split";
+
+    ASSERT_TRUE(SaveTavikMenus());
+    EXPECT_TRUE(folder.Read("abcmenu.cfg") == unsplit) << "the file is as before the split";
+    CMenu copy;
+    copy.CreatePopupMenu();
+    CopyMenu(hTall, copy);
+    EXPECT_EQ(copy.GetMenuItemCount(), nItems);
+}

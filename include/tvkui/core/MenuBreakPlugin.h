@@ -15,4 +15,8 @@ public:
     BOOL PLGINHandlePostTrapMessage(UINT nMessage, WPARAM wParam, LPARAM lParam, LRESULT& lResult) override;
 
     virtual void OnInitMenuPopup(CMenu* pPopup, UINT nIndex, BOOL bSysMenu);
+
+    /// Whether the item is a column break that the plug-in has put in. A break is no part of the menu that the user
+    /// has arranged: it is neither saved nor copied.
+    static BOOL IsColumnBreak(HMENU hMenu, int nPosition);
 };

@@ -29,6 +29,10 @@ public:
     /// that only the word's first byte was used. FALSE for an unknown marker or a stroke that is not valid.
     BOOL AddResourceWord(UINT nWord, BOOL* pIsByte);
 
+    /// FALSE when a character of the key-table entry cannot be typed on this keyboard layout, which makes the entry
+    /// no shortcut here. Its other strokes are still read and checked.
+    BOOL IsTypeable() const { return !m_bUntypeable; }
+
     void InsertFirst(const WKeyStroke& stroke);
 
     /// The text shown to the user, such as "Ctrl+K,C".
@@ -51,4 +55,5 @@ private:
     std::vector<WKeyStroke> m_strokes;
     UINT m_nPendingKey = 0; ///< The resource's last key, which waits for its markers.
     BOOL m_bMultiStroke = FALSE;
+    bool m_bUntypeable = false;
 };

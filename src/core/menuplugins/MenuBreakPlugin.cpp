@@ -20,17 +20,17 @@ ULONG_PTR BreakMark()
     return reinterpret_cast<ULONG_PTR>(&mark);
 }
 
-MENUITEMINFO DescribeItem(const CMenu& menu, int nPosition)
+MENUITEMINFO DescribeItem(HMENU hMenu, int nPosition)
 {
     MENUITEMINFO info{.cbSize = sizeof info, .fMask = MIIM_FTYPE | MIIM_DATA};
-    menu.GetMenuItemInfo(nPosition, &info, TRUE);
+    GetMenuItemInfo(hMenu, nPosition, TRUE, &info);
     return info;
 }
 
 void RemoveBreaks(CMenu& menu)
 {
     for (int i = menu.GetMenuItemCount() - 1; i >= 0; --i)
-        if (DescribeItem(menu, i).dwItemData == BreakMark())
+        if (WMenuBreakPlugin::IsColumnBreak(menu.GetSafeHmenu(), i))
             menu.DeleteMenu(i, MF_BYPOSITION);
 }
 
@@ -66,7 +66,7 @@ void InsertBreaks(CMenu& menu, int nRoom)
     int nColumnHeight = 0;
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
     {
-        const UINT nType = DescribeItem(menu, i).fType;
+        const UINT nType = DescribeItem(menu.GetSafeHmenu(), i).fType;
         const int nHeight = (nType & MFT_SEPARATOR) ? kSeparatorHeight : nTextItemHeight;
         if (nType & (MFT_MENUBARBREAK | MFT_MENUBREAK))
             nColumnHeight = 0;
@@ -105,6 +105,12 @@ BOOL WMenuBreakPlugin::PLGINHandlePostTrapMessage(UINT nMessage, WPARAM wParam, 
     if (nMessage == WM_INITMENUPOPUP)
         OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), LOWORD(lParam), HIWORD(lParam));
     return FALSE;
+}
+
+BOOL WMenuBreakPlugin::IsColumnBreak(HMENU hMenu, int nPosition)
+{
+    const MENUITEMINFO info = DescribeItem(hMenu, nPosition);
+    return (info.fType & MFT_SEPARATOR) && info.dwItemData == BreakMark();
 }
 
 void WMenuBreakPlugin::OnInitMenuPopup(CMenu* pPopup, UINT, BOOL)

@@ -2,6 +2,7 @@
 
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/IDManager.h>
+#include <tvkui/core/MenuBreakPlugin.h>
 #include <tvkui/core/MenuTools.h>
 #include <tvkui/core/Mnemonics.h>
 #include <tvkui/core/UiData.h>
@@ -16,6 +17,7 @@ namespace
 bool IsAddedAtRunTime(HMENU hMenu, int nPosition)
 {
     return IsInWindowList(hMenu, nPosition) || IsDocumentWindowControl(hMenu, nPosition) ||
+           WMenuBreakPlugin::IsColumnBreak(hMenu, nPosition) ||
            TVKUIGetCustomizeMgr()->IsInPlaceHolderRange(GetMenuItemID(hMenu, nPosition));
 }
 

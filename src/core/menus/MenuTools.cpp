@@ -1,5 +1,6 @@
 #include <tvkui/core/MenuTools.h>
 
+#include <tvkui/core/MenuBreakPlugin.h>
 #include <tvkui/core/Mnemonics.h>
 
 #include "core/menus/MenuSearch.h"
@@ -19,6 +20,8 @@ void CopyMenu(HMENU hSource, HMENU hTarget)
     const int nCount = GetMenuItemCount(hSource);
     for (int i = 0; i < nCount; ++i)
     {
+        if (WMenuBreakPlugin::IsColumnBreak(hSource, i))
+            continue;
         if (const HMENU hPopup = GetSubMenu(hSource, i))
             InsertCopyOfMenu(GetMenuItemText(hSource, i), hPopup, hTarget);
         else if (const UINT nID = GetMenuItemID(hSource, i))

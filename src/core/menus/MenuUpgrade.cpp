@@ -29,6 +29,30 @@ auto* FindCounterpart(auto& entries, const MenuEntry& entry)
     return found == entries.end() ? nullptr : &*found;
 }
 
+/// Hands out the entries of a level as counterparts, each one once, so that a second copy of a command is told from
+/// the first.
+class Counterparts
+{
+public:
+    explicit Counterparts(const MenuEntries& entries) : m_entries(entries), m_taken(entries.size()) {}
+
+    /// The first counterpart that has not been taken yet, or null.
+    const MenuEntry* Take(const MenuEntry& entry)
+    {
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (!m_taken[i] && IsCounterpart(m_entries[i], entry))
+            {
+                m_taken[i] = true;
+                return &m_entries[i];
+            }
+        return nullptr;
+    }
+
+private:
+    const MenuEntries& m_entries;
+    std::vector<bool> m_taken;
+};
+
 void RemoveRedundantSeparators(MenuEntries& entries)
 {
     MenuEntries kept;
@@ -46,10 +70,11 @@ void RemoveRedundantSeparators(MenuEntries& entries)
 /// What `changed` has and `original` lacks. A popup that both have appears with only its own additions, if any.
 MenuEntries GetDifference(const MenuEntries& original, const MenuEntries& changed)
 {
+    Counterparts counterparts(original);
     MenuEntries added;
     for (MenuEntry entry : changed)
     {
-        const MenuEntry* pOriginal = FindCounterpart(original, entry);
+        const MenuEntry* pOriginal = counterparts.Take(entry);
         if (pOriginal && entry.IsPopup())
         {
             entry.children = GetDifference(pOriginal->children, entry.children);
@@ -61,17 +86,20 @@ MenuEntries GetDifference(const MenuEntries& original, const MenuEntries& change
     return added;
 }
 
-/// Sets the additions off behind a separator. What the new default has brought in as well is not doubled.
-void AppendItems(const MenuEntries& additions, MenuEntries& target)
+/// Sets the additions off behind a separator, less what the new default has brought in as well (`broughtIn`, what it
+/// has more than the old one).
+void AppendItems(const MenuEntries& additions, const MenuEntries& broughtIn, MenuEntries& target)
 {
+    Counterparts alsoNew(broughtIn);
     MenuEntries appended;
     for (const MenuEntry& entry : additions)
     {
         if (entry.IsSeparator())
             continue;
-        if (MenuEntry* pPresent = FindCounterpart(target, entry))
-            AppendItems(entry.children, pPresent->children);
-        else
+        const MenuEntry* pAlsoNew = alsoNew.Take(entry);
+        if (MenuEntry* pPresent = entry.IsPopup() ? FindCounterpart(target, entry) : nullptr)
+            AppendItems(entry.children, pAlsoNew ? pAlsoNew->children : MenuEntries(), pPresent->children);
+        else if (!pAlsoNew)
             appended.push_back(entry);
     }
     if (appended.empty())
@@ -95,9 +123,10 @@ bool DeleteFirstOccurrence(const MenuEntry& command, MenuEntries& target)
 /// Deletes from `target` what `original` has and `changed` lacks.
 void DeleteItems(const MenuEntries& original, const MenuEntries& changed, MenuEntries& target)
 {
+    Counterparts kept(changed);
     for (const MenuEntry& entry : original)
     {
-        const MenuEntry* pKept = FindCounterpart(changed, entry);
+        const MenuEntry* pKept = kept.Take(entry);
         if (entry.IsCommand() && !pKept)
             DeleteFirstOccurrence(entry, target);
         else if (entry.IsPopup() && !pKept)
@@ -120,9 +149,11 @@ void MergePopup(const MenuEntry& oldPopup, const MenuEntry& userPopup, MenuEntri
     MenuEntries additions = GetDifference(oldPopup.children, userPopup.children);
     if (MenuEntry* pNewPopup = FindCounterpart(bar, oldPopup))
     {
+        const MenuEntries broughtIn = GetDifference(oldPopup.children, pNewPopup->children);
+
         // Removals come first, or a command that the user moved into a sub-popup could be deleted from there.
         DeleteItems(oldPopup.children, userPopup.children, pNewPopup->children);
-        AppendItems(additions, pNewPopup->children);
+        AppendItems(additions, broughtIn, pNewPopup->children);
         return;
     }
 
