@@ -389,34 +389,44 @@ void WTBStackedSpinCtrl::OnSCNKeystroke(UINT n)
     NotifyParent(SCN_KEYSTROKE, n);
 }
 
+bool WTBStackedSpinCtrl::OnSpinEvent(UINT nCode, UINT n)
+{
+    switch (nCode)
+    {
+    case SCN_SPINNING:
+        OnSCNSpinning(n);
+        return true;
+    case SCN_ENDSPIN:
+        OnSCNEndSpin(n);
+        return true;
+    case SCN_CHANGED:
+        OnSCNChanged(n);
+        return true;
+    case SCN_KEYSTROKE:
+        OnSCNKeystroke(n);
+        return true;
+    case SCN_UNITCHANGED:
+        OnSCNUnitChanged(n);
+        return true;
+    case EN_SETFOCUS:
+        OnSCNSetFocus(n);
+        return true;
+    case EN_KILLFOCUS:
+        OnSCNKillFocus(n);
+        return true;
+    default:
+        return false;
+    }
+}
+
 BOOL WTBStackedSpinCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (WTavikToolBarWnd::OnCommand(wParam, lParam))
         return TRUE;
     const auto hControl = reinterpret_cast<HWND>(lParam);
-    if (hControl && ::IsWindow(hControl))
-    {
-        const UINT n = m_pUpperSpin && hControl == m_pUpperSpin->m_hWnd ? UPPER : LOWER;
-        switch (HIWORD(wParam))
-        {
-        case SCN_SPINNING:
-            return OnSCNSpinning(n), TRUE;
-        case SCN_ENDSPIN:
-            return OnSCNEndSpin(n), TRUE;
-        case SCN_CHANGED:
-            return OnSCNChanged(n), TRUE;
-        case SCN_KEYSTROKE:
-            return OnSCNKeystroke(n), TRUE;
-        case SCN_UNITCHANGED:
-            return OnSCNUnitChanged(n), TRUE;
-        case EN_SETFOCUS:
-            return OnSCNSetFocus(n), TRUE;
-        case EN_KILLFOCUS:
-            return OnSCNKillFocus(n), TRUE;
-        default:
-            break;
-        }
-    }
+    const UINT n = m_pUpperSpin && hControl == m_pUpperSpin->m_hWnd ? UPPER : LOWER;
+    if (hControl && ::IsWindow(hControl) && OnSpinEvent(HIWORD(wParam), n))
+        return TRUE;
     if (!m_pParentBar || !m_pParentBar->m_hWnd)
         return FALSE;
     return static_cast<BOOL>(m_pParentBar->SendMessage(WM_COMMAND, wParam, hControl ? lParam : 0));
@@ -449,11 +459,15 @@ void WTBStackedSpinCtrl::SetItemFocus()
 BOOL WTBStackedSpinCtrl::OnTab(BOOL bForward)
 {
     const HWND hFocus = ::GetFocus();
-    if (bForward && m_pUpperSpin && hFocus == m_pUpperSpin->m_hWnd && IsEnabledSpin(m_pLowerSpin.get()))
-        return FocusSpin(*m_pLowerSpin), TRUE;
-    if (!bForward && m_pLowerSpin && hFocus == m_pLowerSpin->m_hWnd && IsEnabledSpin(m_pUpperSpin.get()))
-        return FocusSpin(*m_pUpperSpin), TRUE;
-    return FALSE;
+    WTBUnitSpin* pTo = nullptr;
+    if (bForward && m_pUpperSpin && hFocus == m_pUpperSpin->m_hWnd)
+        pTo = m_pLowerSpin.get();
+    else if (!bForward && m_pLowerSpin && hFocus == m_pLowerSpin->m_hWnd)
+        pTo = m_pUpperSpin.get();
+    if (!IsEnabledSpin(pTo))
+        return FALSE;
+    FocusSpin(*pTo);
+    return TRUE;
 }
 
 void WTBStackedSpinCtrl::Ok()

@@ -134,6 +134,8 @@ private:
     void DrawCaption(CDC& dc, StackedCaption place, const CRect& rect);
     void FocusSpin(WTBUnitSpin& spin);
     static bool IsEnabledSpin(const WTBUnitSpin* pSpin);
+    /// Runs the handler of a spin's notification; false for one that has none.
+    bool OnSpinEvent(UINT nCode, UINT n);
 
     std::array<CString, 4> m_captions;
     std::array<CRect, 4> m_captionImages{};
