@@ -28,6 +28,14 @@ void ZoomCombo::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& da
     WTavikToolBarCombo::CreateTavikToolBarItem(pBar, data);
 }
 
+void HoverCombo::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
+{
+    Create(WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(CPoint(0, 0), DefaultRect().Size()), pBar, GetID());
+    for (const char* pszEntry : {"One", "Two"})
+        AddString(pszEntry);
+    WTBHoverTimerCombo::CreateTavikToolBarItem(pBar, data);
+}
+
 void NameEdit::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
 {
     Create(WS_CHILD | ES_AUTOHSCROLL, CRect(CPoint(0, 0), DefaultRect().Size()), pBar, GetID());
@@ -104,8 +112,11 @@ void Items::SetUp()
     itemTable.push_back({CMD_ANGLE, 0, &PositionSpins::ConstructSingle});
     itemTable.push_back({CMD_COLOUR, 0, &ColourCombo::ConstructItem});
     itemTable.push_back({CMD_EXTENT, 0, &ExtentGrid::ConstructItem});
+    itemTable.push_back({CMD_HOVER_A, 0, &HoverCombo::ConstructItem});
+    itemTable.push_back({CMD_HOVER_B, 0, &HoverCombo::ConstructItem});
     bars = {{"Controls", BAR_FIRST_FREE, {CMD_NEW, CMD_ZOOM, CMD_NAME, CMD_LEVEL, CMD_SIZE}},
-            {"Spins", BAR_FIRST_FREE + 1, {CMD_POSITION, CMD_ANGLE, CMD_COLOUR, CMD_EXTENT, CMD_OPEN}}};
+            {"Spins", BAR_FIRST_FREE + 1, {CMD_POSITION, CMD_ANGLE, CMD_COLOUR, CMD_EXTENT, CMD_OPEN}},
+            {"Hover", BAR_FIRST_FREE + 2, {CMD_HOVER_A, CMD_SAVE, CMD_HOVER_B}}};
     frameRect = CRect(60, 60, 960, 560);
     Launch();
 }

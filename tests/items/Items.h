@@ -47,6 +47,16 @@ public:
     OkCounts counts;
 };
 
+/// Drops its list when the user slides onto it from another that is dropped.
+class HoverCombo : public WTBHoverTimerCombo
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new HoverCombo; }
+    HoverCombo() { SetDefaultDimensions(70, 22, 70, 22); }
+
+    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
+};
+
 class NameEdit : public WTavikToolBarEdit
 {
 public:

@@ -113,3 +113,18 @@ TEST_F(Items, ASlidersEditStandsBesideItOnlyOnHorizontalBars)
     EXPECT_FALSE(slider.GetSliderEdit()->IsWindowVisible());
     EXPECT_EQ(RectOf(CMD_LEVEL), WindowRect(slider));
 }
+
+TEST_F(Items, SlidingFromADroppedComboToAHoverComboDropsThatOne)
+{
+    HoverCombo& first = ItemOf<HoverCombo>(CMD_HOVER_A);
+    HoverCombo& second = ItemOf<HoverCombo>(CMD_HOVER_B);
+    user.Click(CentreOf(first));
+    ASSERT_TRUE(WaitUntil([&] { return first.GetDroppedState(); }));
+    EXPECT_TRUE(first.HasHoverCapture());
+
+    user.MoveTo(CentreOf(second));
+    ASSERT_TRUE(WaitUntil([&] { return second.GetDroppedState() && !first.GetDroppedState(); }));
+    EXPECT_TRUE(second.HasHoverCapture());
+    user.Key(VK_ESCAPE);
+    EXPECT_FALSE(second.HasHoverCapture());
+}
