@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "cellbar/CellBar.h"
 #include "inspector/Inspector.h"
 #include "menus/Menus.h"
 #include "shortcuts/ShortcutKeys.h"
@@ -37,6 +38,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<Inspector>());
     m_features.push_back(std::make_unique<ToolBars>(*this));
+    m_features.push_back(std::make_unique<CellBar>(*this));
     return 0;
 }
 
