@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "cellbar/CellBar.h"
+#include "inspector/Inspector.h"
 #include "menus/Menus.h"
 #include "shortcuts/ShortcutKeys.h"
 #include "statusbar/StatusBar.h"
@@ -36,6 +37,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Menus>(*this));
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
+    m_features.push_back(std::make_unique<Inspector>());
     m_features.push_back(std::make_unique<ToolBars>(*this));
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));

@@ -3,6 +3,7 @@
 #include "CommandIds.h"
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
+#include "inspector/Inspector.h"
 #include "statusbar/StatusItems.h"
 #include "tabs/PageTabs.h"
 
@@ -73,6 +74,14 @@ ItemData g_items[] = {
     {ID_INDICATOR_SCROLL, 0, &WTBIScrollLockStatus::ConstructItem},
     {ID_INDICATOR_TIME, 0, &WTBITime::ConstructItem},
     {ID_INDICATOR_DATE, 0, &WTBIDate::ConstructItem},
+    {ID_INSPECT_ZOOM, 0, &Inspector::ConstructZoom},
+    {ID_INSPECT_TEXT, 0, &Inspector::ConstructText},
+    {ID_INSPECT_FONT, 0, &Inspector::ConstructFont},
+    {ID_INSPECT_FONT_SIZE, 0, &Inspector::ConstructFontSize},
+    {ID_INSPECT_POSITION, 0, &Inspector::ConstructPosition},
+    {ID_INSPECT_SIZE, 0, &Inspector::ConstructSize},
+    {ID_INSPECT_OUTLINE, 0, &Inspector::ConstructOutline},
+    {ID_INSPECT_FILL, 0, &Inspector::ConstructFill},
 };
 } // namespace
 
