@@ -6,6 +6,8 @@ IMPLEMENT_DYNCREATE(NotesDialog, WTavikDockDialog)
 IMPLEMENT_DYNCREATE(ShapesPage, WTavikDockPPage)
 IMPLEMENT_DYNCREATE(LayersPage, WTavikDockPPage)
 IMPLEMENT_DYNCREATE(RowOnlyDialog, NotesDialog)
+IMPLEMENT_DYNCREATE(FragileSheet, WTavikDockPSheet)
+IMPLEMENT_DYNCREATE(FragilePage, ShapesPage)
 
 BOOL NotesDialog::CreateDockingObj(CWnd* pParent, CPoint*)
 {
