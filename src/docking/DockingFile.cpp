@@ -110,8 +110,7 @@ void RestoreFloating(WTavikDockBar& floatBar, WTavikDockObj* pObj)
     const int nLast = floatBar.GetDockObjArray(DOCKTYPE_WINDOWS)
                           ? static_cast<int>(floatBar.GetDockObjArray(DOCKTYPE_WINDOWS)->size())
                           : 0;
-    CWinThread* pThread = AfxGetThread();
-    if (!pObj->CreateDockingObj(pThread ? pThread->GetMainWnd() : nullptr, nullptr) ||
+    if (!pObj->CreateDockingObj(WTavikDockObj::GetFloatingParent(), nullptr) ||
         !floatBar.FloatDockObj(pObj, stored.TopLeft(), CPoint(), nLast))
     {
         if (!floatBar.RemoveDockObj(pObj, TRUE))

@@ -19,8 +19,12 @@ void DockingTest::Load()
 {
     HostTest::Load();
     docking = std::make_unique<WTavikDockingManager>();
-    ASSERT_TRUE(docking->InitializeDockingManager(frame));
-    bLoaded = docking->LoadDockingConfiguration();
+    {
+        // As a host does that sets its panels up while its frame is being created, before it is the main window.
+        const ScopedValue creating(AfxGetApp()->m_pMainWnd, nullptr);
+        ASSERT_TRUE(docking->InitializeDockingManager(frame));
+        bLoaded = docking->LoadDockingConfiguration();
+    }
     Settle();
 }
 
