@@ -318,16 +318,18 @@ void WTavikDockBar::AdjustObjectInLine(WDockObjArray* pArray, WTavikDockObj* pOb
 
     if (IsIndexEndOfLine(array, nIndex))
     {
-        // The objects before it in the line give up room, nearest first, or it starts a line of its own.
+        // In a row the objects before it give up room, nearest first; in a column only the one above it does. Either
+        // way, one that would shrink below its minimum lets the new object start a line of its own.
         for (int j = nIndex - 1; j >= 0 && array[j]->GetDockLine() == pObj->GetDockLine(); --j)
         {
             CRect r;
             array[j]->GetCurRect(&r);
             r = axis.Orient(r);
-            if (r.right + n + ROOM <= B.right)
+            if (IsHorizontal() && r.right + n + ROOM <= B.right)
                 continue;
             const int nMin = axis.Orient(array[j]->GetMinRect()->Size()).cx;
-            if (r.right - n - r.left <= nMin)
+            const bool bRoom = IsHorizontal() ? r.Width() - n > nMin : r.Width() - n - ROOM >= nMin;
+            if (!bRoom)
             {
                 BreakLine(pArray, j + 1);
                 return;
