@@ -198,12 +198,16 @@ BOOL WTavikDockingManager::LoadDockingConfiguration(BOOL)
                     pLoaded->GetObjWnd()->ShowWindow(SW_SHOWNA);
             }
         }
-        if (!record.objects.empty() && !bar.IsFloatBar())
-            bar.UpdateTiling();
+        // A minimised bar is not tiled at its full size first: the rectangles its objects will be restored to are
+        // the ones in the file, not what the frame, perhaps not yet complete, would give them now.
         if (record.bMinimized && !record.objects.empty())
             bar.MinimizeBar();
         else
+        {
+            if (!record.objects.empty() && !bar.IsFloatBar())
+                bar.UpdateTiling();
             bar.SetMinimizedFlag(record.bMinimized);
+        }
     }
     return TRUE;
 }
