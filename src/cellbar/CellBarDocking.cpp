@@ -146,6 +146,15 @@ void WTavikCellBar::LayOutFloatingFrame()
         pFrame->RecalcLayout(TRUE);
 }
 
+void WTavikCellBar::FloatingFrameMoved(CPoint topLeft)
+{
+    // The palette's place is not the floating bar's.
+    if (m_bPopupMode)
+        return;
+    m_nXFloatPos = topLeft.x;
+    m_nYFloatPos = topLeft.y;
+}
+
 void WTavikCellBar::ShowFloatingFrame(bool bShow)
 {
     WCellBarMiniFrameWnd* const pFrame = GetFloatingFrame();

@@ -122,6 +122,36 @@ TEST_F(CellBarSettings, ThePropertiesShowTheBarAndWriteWhatOkApplies)
     EXPECT_EQ(Stored("GridPickerStyle") & GPS_FIXED_CELL, 0);
 }
 
+TEST_F(CellBarSettings, AFloatingFrameFitsItsLargerCellsAndStaysOnTheScreen)
+{
+    CRect screen;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
+    // Ten normal cells fit where the frame was left, ten large ones do not.
+    const std::pair<const char*, int> stored[] = {{"DockPosition", DOCKPOS_FLOATING},
+                                                  {"PreviousDockPos", DOCKPOS_BOTTOM},
+                                                  {"FloatCols", 10},
+                                                  {"FloatRows", 2},
+                                                  {"XFloatPos", screen.right - 300},
+                                                  {"YFloatPos", 100}};
+    for (const auto& [pszKey, nValue] : stored)
+        Store(pszKey, nValue);
+    Open();
+    ASSERT_TRUE(bar->IsFloating());
+    const int nCell = bar->GetCellWidth();
+
+    const HWND hDialog = OpenProperties();
+    ASSERT_TRUE(hDialog);
+    user.Click(CentreOf(ControlOf(hDialog, IDC_CELLBAR_LARGE_SWATCHES)));
+    user.Click(CentreOf(ControlOf(hDialog, IDOK)));
+    ASSERT_FALSE(IsInModalLoop());
+
+    const CRect frameRect = WindowRect(bar->GetFloatingFrame());
+    EXPECT_EQ(WindowRect(*bar->GetGridPicker()).Size(), CSize(10 * 2 * nCell, 2 * 2 * nCell)) << "all the lines show";
+    EXPECT_EQ(ClientOnScreen(bar->GetFloatingFrame()), WindowRect(*bar)) << "the frame fits the bar";
+    EXPECT_LE(frameRect.right, screen.right) << "the grown frame is moved back onto the screen";
+    EXPECT_EQ(bar->GetFloatPosition(), frameRect.TopLeft());
+}
+
 TEST_F(CellBarSettings, ThePageAppliesItsSettingsWithTheSheet)
 {
     Open();

@@ -268,6 +268,8 @@ private:
     void PlaceHolderInZOrder();
     void ShowFloatingFrame(bool bShow);
     void LayOutFloatingFrame();
+    /// The floating frame moved itself, to stay on the screen.
+    void FloatingFrameMoved(CPoint topLeft);
 
     // Dragging
     struct Drag;
