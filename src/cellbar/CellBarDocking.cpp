@@ -109,7 +109,16 @@ void WTavikCellBar::ToggleDockPos()
     else if (IsFloating())
         SetDockPos(IsDockedPosition(m_previousDockPos) ? m_previousDockPos : DOCKPOS_BOTTOM);
     else
+    {
+        // A bar that has never floated has no place of its own yet: it starts where it is, not in the screen's corner.
+        if (m_nFloatCols == 0)
+        {
+            const CRect bar = GetWindowRect();
+            m_nXFloatPos = bar.left;
+            m_nYFloatPos = bar.top;
+        }
         SetDockPos(DOCKPOS_FLOATING);
+    }
 }
 
 void WTavikCellBar::FloatCellBar()
