@@ -111,7 +111,7 @@ void WTavikCellBar::ToggleDockPos()
     else
     {
         // A bar that has never floated has no place of its own yet: it starts where it is, not in the screen's corner.
-        if (m_nFloatCols == 0)
+        if (!HasFloatShape())
         {
             const CRect bar = GetWindowRect();
             m_nXFloatPos = bar.left;
@@ -235,7 +235,7 @@ void WTavikCellBar::KillPopupPalette()
 void WTavikCellBar::GetFloatingClientRect(CRect& rect)
 {
     const int nMargin = static_cast<int>(m_nBarMargin);
-    if (m_nFloatCols == 0)
+    if (!HasFloatShape())
     {
         if (m_horizontalOutline.IsRectEmpty())
             SetDragRects();

@@ -77,6 +77,22 @@ TEST_F(CellBarSettings, AFloatingBarAlwaysHasASideToGoBackTo)
     EXPECT_EQ(bar->GetDockPos(), DOCKPOS_BOTTOM);
 }
 
+TEST_F(CellBarSettings, AFloatingBarWithoutLinesStoredStillShowsCells)
+{
+    for (const CSize stored : {CSize(5, 0), CSize(0, 3)})
+    {
+        Store("DockPosition", DOCKPOS_FLOATING);
+        Store("FloatCols", stored.cx);
+        Store("FloatRows", stored.cy);
+        Open();
+        ASSERT_TRUE(bar->IsFloating());
+        const CSize grid = WindowRect(*bar->GetGridPicker()).Size();
+        EXPECT_GE(grid.cx, bar->GetCellWidth()) << stored.cx << " x " << stored.cy;
+        EXPECT_GE(grid.cy, bar->GetCellHeight()) << stored.cx << " x " << stored.cy;
+        Quit();
+    }
+}
+
 TEST_F(CellBarSettings, CreatingFailsWhenTheGridCannotBeMade)
 {
     Open();
