@@ -70,6 +70,7 @@ private:
     void SetHot(BOOL bHot, BOOL bTopHot, BOOL bBottomHot);
 
     DWORD m_dwState = 0;
+    int m_cyCell = 0; ///< The bar's button height, from which the item's follows.
     BOOL m_bPressedOnTop = FALSE;
     BOOL m_bTopHot = FALSE;
     BOOL m_bBottomHot = FALSE;

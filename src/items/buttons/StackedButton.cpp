@@ -90,6 +90,10 @@ void WTBStackedButton::OnTBStackedButtonClicked(UINT nHalf)
 
 void WTBStackedButton::SetItemSize(int cx, int cy)
 {
+    // Creation hands the item its own size back.
+    if (m_cyCell != 0 && cx == m_cxItem && (cy == m_cyCell || cy == m_cyItem))
+        return;
+    m_cyCell = cy;
     WTavikToolBarNonWindowItem::SetItemSize(cx, cy);
     m_cyItem = cy + EXTRA_HEIGHT;
     m_rcHorz.bottom = m_rcHorz.top + m_cyItem;

@@ -100,6 +100,19 @@ CPoint FlyoutPlace(CPoint pt, CSize size, BOOL bVertical, int nButton)
     return rect.TopLeft();
 }
 
+/// The floating frame is a little larger than the bar: where the bar's size put it, its edges could still leave the
+/// screen.
+void KeepFrameOnScreen(WTavikToolBar& flyout, CPoint pt, BOOL bVertical, int nButton)
+{
+    CFrameWnd* pFrame = flyout.GetDockingFrame();
+    if (!pFrame || pFrame == flyout.GetTopLevelFrame())
+        return;
+    const CRect frame = pFrame->GetWindowRect();
+    const CPoint place = FlyoutPlace(pt, frame.Size(), bVertical, nButton);
+    if (place != frame.TopLeft())
+        pFrame->SetWindowPos(nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 /// The key flags of a mouse message, from the keys and buttons that are down now.
 UINT KeyFlagsNow()
 {
@@ -197,6 +210,8 @@ WFlyoutBar* WTavikToolBar::CreateFlyout(WTavikFlyoutButton* pButton, CPoint pt, 
     FloatControlBarAt(m_pTopLevelFrame, pFlyout, place.x, place.y, CBRS_ALIGN_TOP);
     const LifeWatch alive(*pFlyout);
     pFlyout->Show(TRUE, FALSE);
+    if (alive.IsAlive())
+        KeepFrameOnScreen(*pFlyout, pt, bVertical, cx);
     if (auto* pMainFrame = DYNAMIC_DOWNCAST(CFrameWnd, AfxGetMainWnd()); pMainFrame && alive.IsAlive())
         pFlyout->OnUpdateCmdUI(pMainFrame, FALSE);
     if (alive.IsAlive())
