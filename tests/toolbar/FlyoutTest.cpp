@@ -11,6 +11,7 @@ namespace
 constexpr UINT CMD_SHAPES = CMD_FIRST_FREE;    ///< A button that shows the tool last chosen.
 constexpr UINT CMD_TIMED = CMD_FIRST_FREE + 1; ///< A button that acts as its tool.
 constexpr UINT CMD_GROUPS = CMD_FIRST_FREE + 2;
+constexpr UINT CMD_BUDDY = CMD_FIRST_FREE + 3; ///< Stands for CMD_PRINT on side bars.
 constexpr UINT BAR_TOOLS = BAR_FIRST_FREE;
 constexpr UINT BAR_GROUPS = BAR_FIRST_FREE + 1;
 
@@ -22,6 +23,8 @@ protected:
         itemTable.push_back({CMD_SHAPES, 0, &WTavikStateFlyoutButton::ConstructItem, kImageBold});
         itemTable.push_back({CMD_TIMED, 0, &WTavikTimedFlyoutButton::ConstructItem, kImageItalic});
         itemTable.push_back({CMD_GROUPS, 0, &WTavikFlyoutButton::ConstructItem, kImagePrint});
+        itemTable.push_back({CMD_BUDDY, 0, &WTavikFlyoutBuddyButton::ConstructItem, kImageFind});
+        std::ranges::find(itemTable, UINT{CMD_PRINT}, &ItemData::nID)->nVertID = CMD_BUDDY;
         flyoutTable.push_back({CMD_SHAPES, BAR_TOOLS, CMD_COPY, 0});
         flyoutTable.push_back({CMD_TIMED, BAR_TOOLS, CMD_PASTE, 0});
         flyoutTable.push_back({CMD_GROUPS, BAR_GROUPS, 0, 2});
@@ -211,4 +214,38 @@ TEST_F(Flyouts, AButtonThatGoesWhileItsFlyoutIsOpenLeavesNothingBehind)
     EXPECT_EQ(WTavikToolBar::GetFlyoutButton(), nullptr);
     user.Click(CentreOf(frame));
     EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(Flyouts, OnASideBarAButtonFliesOutOfItsBuddy)
+{
+    bars.push_back({"Side", BAR_FIRST_FREE + 5, {CMD_UNDO, CMD_PRINT}, BARSTATE_VISIBLE | BARSTATE_LEFT});
+    Launch();
+    auto& buddy = static_cast<WTavikFlyoutBuddyButton&>(Item(CMD_PRINT, "Side"));
+    EXPECT_EQ(buddy.GetCustomizingID(), CMD_BUDDY);
+
+    // A row to the right of the button, with the one item and nothing to tear off.
+    user.Click(ButtonOf(CMD_PRINT, "Side"));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Flyout().IsKindOf(RUNTIME_CLASS(WFlyoutBuddyBar)));
+    EXPECT_EQ(WindowRect(Flyout().GetDockingFrame()).left, RectOf(CMD_PRINT, "Side").right - 1);
+    user.Click(ToolOf(CMD_PRINT));
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_PRINT));
+}
+
+TEST_F(Flyouts, TearingOffALaunchedFlyoutTellsTheHost)
+{
+    Launch();
+    std::vector<UINT> tornOff;
+    frame->onNotify = [&](OwnerNotification code, void* pRecord) -> std::optional<LRESULT> {
+        if (code == TAVIKN_FLYOUT_TORN_OFF)
+            tornOff.push_back(static_cast<TFlyoutTornOffNotification*>(pRecord)->nBarID);
+        return std::nullopt;
+    };
+    ASSERT_TRUE(WTavikToolBar::LaunchFlyout("Tools", {300, 300}, FLYOUT_HORIZONTAL));
+    user.Drag(WindowRect(&Flyout()).TopLeft() + CSize(3, 3), CentreOf(frame));
+    EXPECT_TRUE(WTavikToolBar::IsTavikToolBarVisible("Tools"));
+    EXPECT_THAT(tornOff, ElementsAre(BAR_TOOLS));
+    EXPECT_NE(Open(), nullptr);
+    EXPECT_TRUE(WTavikToolBar::DestroyFlyout("Tools"));
 }

@@ -41,6 +41,8 @@ public:
     void FlyoutLButtonDown(UINT nFlags, CPoint pt) { OnLButtonDown(nFlags, pt); }
 
     BOOL TrackPianoEffect() override;
+    /// A flyout shows the items of another bar and goes away again: it takes no drops.
+    BOOL IsDataAcceptable(COleDataObject* /*pDataObject*/) override { return FALSE; }
     BOOL ShowGripper(BOOL bTopEdge, DockPosition position) const override;
 
     /// Makes the window as a child of the frame, without registering the bar there.
