@@ -3,6 +3,10 @@
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 
+# A program loads the DLLs at run time, so an edit inside one relinks only that DLL. A program whose own code calls
+# something new is recompiled, and relinked, anyway.
+set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+
 # The settings make the cache, precompiled headers included, serve every checkout on the machine.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -4,9 +4,9 @@
 
 #include <tvkui/toolbar/BarInstanceData.h>
 
-/// Puts a frame's toolbars in order, side by side and row by row. It is made for one run; its callers keep a second one
-/// from starting meanwhile.
-class WBarOrganizer
+/// Puts a frame's toolbars in order, side by side and row by row. It is made for one run; while it runs, a second
+/// run of the same organizer does nothing, and its callers keep another one from starting.
+class WBarOrganizer : public CObject
 {
 public:
     void Initialize(CFrameWnd* pFrame, WTavikToolBarArray* pBars);
@@ -16,13 +16,21 @@ public:
     /// Moves docked bars that start beyond the end of their dock bar to the next row.
     void FlowBars();
 
-private:
-    /// The bars of one side, by their stored or their present places.
-    WDockLocation SortBars(const DockSide& side, BOOL bStored) const;
-    /// Where the bar is, or was stored to be; null when it floats or the frame has no dock bar there.
-    const DockSide* SideOf(const WTavikToolBar& bar, BOOL bStored) const;
-    void RestoreFloatingBar(WTavikToolBar& bar) const;
+    /// Gives each bar to the place where it is, or was stored to be. A hidden bar takes no room where it is.
+    void SortBars(BOOL bStored);
+    void RemoveAll();
 
-    CFrameWnd* m_pFrame = nullptr;
+private:
+    /// The four sides in the order in which they are restored, then the floating bars.
+    std::vector<WBarLocation*> Locations();
+    WBarLocation& LocationOf(const WTavikToolBar& bar, BOOL bStored);
+
+    WDockLocation m_Top;
+    WDockLocation m_Bottom;
+    WDockLocation m_Left;
+    WDockLocation m_Right;
+    WFloatLocation m_Float;
     WTavikToolBarArray* m_pBars = nullptr;
+    CFrameWnd* m_pFrame = nullptr;
+    BOOL m_bBusy = FALSE;
 };

@@ -21,78 +21,121 @@ int Bounded(int nCoordinate)
     return std::clamp(nCoordinate, -CControlBar::STRETCHED_LENGTH, int{CControlBar::STRETCHED_LENGTH});
 }
 
-} // namespace
-
-WDockLocation::WDockLocation(CFrameWnd& frame, const DockSide& side, BOOL bStored)
-    : m_frame(frame), m_side(side), m_pDockBar(WTavikToolBar::GetDockBar(&frame, side.position)), m_bStored(bStored)
-{
-}
-
-CRect WDockLocation::RectOf(const WTavikToolBar& bar) const
+CRect RowRectOf(const WTavikToolBar& bar, BOOL bStored, BOOL bHorizontal)
 {
     CRect rect;
-    bar._GetBarRect(rect, m_bStored);
-    return m_side.Axis().Orient(rect);
+    bar._GetBarRect(rect, bStored);
+    return LayoutAxis(bHorizontal != FALSE).Orient(rect);
+}
+
+/// A stored rectangle with no position has a top far above its bottom.
+int ThicknessOf(const CRect& rect)
+{
+    return static_cast<int>(std::clamp<LONGLONG>(LONGLONG{rect.bottom} - rect.top, 0, CControlBar::STRETCHED_LENGTH));
+}
+
+bool HasPosition(WTavikToolBar& bar)
+{
+    return bar.GetStoredPlacement().rect.top != WBarData::NO_POSITION;
+}
+
+} // namespace
+
+CRect WBarRow::RectOf(const WTavikToolBar& bar, BOOL bStored) const
+{
+    return RowRectOf(bar, bStored, m_bHorizontal);
+}
+
+void WBarRow::AddBar(WTavikToolBar* pBar, BOOL bStored)
+{
+    const CRect rect = RectOf(*pBar, bStored);
+    m_nThickness = std::max(m_nThickness, ThicknessOf(rect));
+    const auto next =
+        std::ranges::find_if(m_bars, [&](const auto* pOther) { return RectOf(*pOther, bStored).left > rect.left; });
+    m_bars.insert(next, pBar);
+}
+
+BOOL WBarRow::RemoveBar(WTavikToolBar* pBar, BOOL bStored)
+{
+    std::erase(m_bars, pBar);
+    MeasureThickness(bStored);
+    return !m_bars.empty();
+}
+
+void WBarRow::MeasureThickness(BOOL bStored)
+{
+    m_nThickness = 0;
+    for (const WTavikToolBar* pBar : m_bars)
+        m_nThickness = std::max(m_nThickness, ThicknessOf(RectOf(*pBar, bStored)));
+}
+
+int WBarRow::GetRowPos(BOOL bStored) const
+{
+    return m_bars.empty() ? 0 : RectOf(*m_bars.front(), bStored).top;
+}
+
+void WDockLocation::Initialize(CFrameWnd* pFrame, UINT nDockBarID)
+{
+    m_pFrame = pFrame;
+    m_nDockBarID = nDockBarID;
+    m_pSide = FindDockSideByID(nDockBarID);
+    RemoveAll();
+}
+
+CDockBar* WDockLocation::GetDockBar() const
+{
+    return m_pSide ? WTavikToolBar::GetDockBar(m_pFrame, m_pSide->position) : nullptr;
 }
 
 CRect WDockLocation::RectInDockBar(const CWnd& window) const
 {
     CRect rect = window.GetWindowRect();
-    m_pDockBar->ScreenToClient(&rect);
-    return m_side.Axis().Orient(rect);
+    GetDockBar()->ScreenToClient(&rect);
+    return m_pSide->Axis().Orient(rect);
 }
 
-int WDockLocation::GetRowPos(const WBarRow& row) const
+int WDockLocation::AddBar(WTavikToolBar* pBar, BOOL bStored)
 {
-    return RectOf(*row.front()).top;
-}
-
-int WDockLocation::GetThickness(const WBarRow& row) const
-{
-    int nThickness = 0;
-    for (const WTavikToolBar* pBar : row)
-        nThickness = std::max(nThickness, RectOf(*pBar).Height());
-    return nThickness;
-}
-
-void WDockLocation::AddBar(WTavikToolBar& bar)
-{
-    const CRect rect = RectOf(bar);
-    auto row = std::ranges::find_if(m_rows, [&](const WBarRow& other) { return rect.top <= GetRowPos(other); });
-    if (row == m_rows.end() || rect.top < GetRowPos(*row))
-        row = m_rows.emplace(row);
-    row->insert(std::ranges::find_if(*row, [&](const auto* pOther) { return RectOf(*pOther).left > rect.left; }), &bar);
+    // Tops compare as signed numbers, so that a bar without a place comes before every row.
+    const int nTop = RowRectOf(*pBar, bStored, IsHorzDockBarID(m_nDockBarID)).top;
+    auto row = std::ranges::find_if(m_rows, [&](const auto& pRow) { return nTop <= pRow->GetRowPos(bStored); });
+    if (row == m_rows.end() || nTop < (*row)->GetRowPos(bStored))
+        row = m_rows.insert(row, std::make_unique<WBarRow>(IsHorzDockBarID(m_nDockBarID)));
+    (*row)->AddBar(pBar, bStored);
+    return static_cast<int>(row - m_rows.begin());
 }
 
 void WDockLocation::DockAt(WTavikToolBar& bar, const CRect& rect) const
 {
-    CRect screenRect = m_side.Axis().Orient(rect);
-    m_pDockBar->ClientToScreen(&screenRect);
-    DockControlBarAt(&m_frame, &bar, m_side.nDockBarID, &screenRect);
+    CRect screenRect = m_pSide->Axis().Orient(rect);
+    GetDockBar()->ClientToScreen(&screenRect);
+    DockControlBarAt(m_pFrame, &bar, m_nDockBarID, &screenRect);
 }
 
-void WDockLocation::RestoreBars() const
+void WDockLocation::RestoreBars()
 {
+    if (m_rows.empty() || !GetDockBar())
+        return;
     int nTop = -DOCK_OVERLAP;
-    for (const WBarRow& row : m_rows)
-        nTop = RestoreRow(row, nTop);
+    for (const auto& pRow : m_rows)
+        nTop = RestoreRow(*pRow, nTop);
 }
 
 // The bars may be thicker than when they were stored, and a factory layout gives them no size at all. So only the
 // stored order counts across the rows, and each bar is docked at a line along the top of its row, which no other row
-// holds.
+// holds. The stored rectangle is left as it was read, so that the bars can be put back from it again.
 int WDockLocation::RestoreRow(const WBarRow& row, int nEarliestTop) const
 {
-    const int nTop = std::max(Bounded(GetRowPos(row)), nEarliestTop);
+    const int nTop = std::max(Bounded(row.GetRowPos(TRUE)), nEarliestTop);
     int nEarliestLeft = -CControlBar::STRETCHED_LENGTH;
     int nNextTop = nTop + 1;
-    for (WTavikToolBar* pBar : row)
+    for (WTavikToolBar* pBar : row.GetBars())
     {
-        if (pBar->GetStoredPlacement().rect.top == WBarData::NO_POSITION)
-            DockControlBarAt(&m_frame, pBar, m_side.nDockBarID, nullptr);
+        if (!HasPosition(*pBar))
+            DockControlBarAt(m_pFrame, pBar, m_nDockBarID, nullptr);
         else
         {
-            const int nLeft = std::max(Bounded(RectOf(*pBar).left), nEarliestLeft);
+            const int nLeft = std::max(Bounded(row.RectOf(*pBar, TRUE).left), nEarliestLeft);
             DockAt(*pBar, CRect(CPoint(nLeft, nTop), CSize(1, 0)));
             nEarliestLeft = nLeft + 1;
         }
@@ -103,47 +146,75 @@ int WDockLocation::RestoreRow(const WBarRow& row, int nEarliestTop) const
 
 void WDockLocation::FlowBars()
 {
-    if (m_rows.empty() || m_pDockBar->GetWindowRect().IsRectEmpty() || !m_pDockBar->IsWindowVisible())
+    const CDockBar* pDockBar = GetDockBar();
+    if (m_rows.empty() || !pDockBar || pDockBar->GetWindowRect().IsRectEmpty() || !pDockBar->IsWindowVisible())
         return;
 
     for (size_t nRow = 0; nRow < m_rows.size();)
     {
         // Bars run off the end of a row last first, and one that has moved is looked at again with its new row.
-        WBarRow& row = m_rows[nRow];
-        WTavikToolBar& last = *row.back();
+        WBarRow& row = *m_rows[nRow];
+        WTavikToolBar& last = *row.GetBars().back();
         if (!MustFlow(last, row))
         {
             ++nRow;
             continue;
         }
         MoveToNextRow(last, row);
-        row.pop_back();
-        if (row.empty())
-            m_rows.erase(m_rows.begin() + nRow);
+        if (!row.RemoveBar(&last, FALSE))
+            m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(nRow));
         // A frame that has left the bar where it was would be asked for ever.
-        if (RectOf(last).left > 0)
+        if (RowRectOf(last, FALSE, IsHorzDockBarID(m_nDockBarID)).left > 0)
             return;
-        AddBar(last);
+        AddBar(&last, FALSE);
     }
 }
 
 bool WDockLocation::MustFlow(const WTavikToolBar& bar, const WBarRow& row) const
 {
     // A bar alone at the start of its row stays: moving it would only make another such row.
-    const int nLeft = RectOf(bar).left;
-    const bool bAloneAtStart = row.size() == 1 && nLeft <= 0;
-    return !bAloneAtStart && nLeft + LEAST_VISIBLE_LENGTH > RectInDockBar(*m_pDockBar).right;
+    const int nLeft = row.RectOf(bar, FALSE).left;
+    const bool bAloneAtStart = row.GetBars().size() == 1 && nLeft <= 0;
+    return !bAloneAtStart && nLeft + LEAST_VISIBLE_LENGTH > RectInDockBar(*GetDockBar()).right;
 }
 
 void WDockLocation::MoveToNextRow(WTavikToolBar& bar, const WBarRow& row) const
 {
-    CRect rect(CPoint(-DOCK_OVERLAP, GetRowPos(row) + GetThickness(row) - DOCK_OVERLAP), RectOf(bar).Size());
-    if (const CControlBar* pPalette = WTavikToolBar::GetPalette(&m_frame, m_side.nDockBarID))
+    const CPoint start(-DOCK_OVERLAP, row.GetRowPos(FALSE) + row.GetThickness() - DOCK_OVERLAP);
+    CRect rect(start, row.RectOf(bar, FALSE).Size());
+    const CControlBar* pPalette = WTavikToolBar::GetPalette(m_pFrame, m_nDockBarID);
+    if (pPalette)
     {
         const CRect palette = RectInDockBar(*pPalette);
         if (palette.top < rect.top && rect.top < palette.bottom)
             rect.MoveToY(palette.bottom - DOCK_OVERLAP);
     }
     DockAt(bar, rect);
-    m_frame.RecalcLayout();
+    m_pFrame->RecalcLayout();
+    // The palette may be laid out only once the bar has gone below it.
+    if (pPalette)
+        m_pFrame->RecalcLayout();
+}
+
+void WFloatLocation::Initialize(CFrameWnd* pFrame)
+{
+    m_pFrame = pFrame;
+    RemoveAll();
+}
+
+int WFloatLocation::AddBar(WTavikToolBar* pBar, BOOL)
+{
+    m_bars.push_back(pBar);
+    return 0;
+}
+
+void WFloatLocation::RestoreBars()
+{
+    for (WTavikToolBar* pBar : m_bars)
+    {
+        const TStoredPlacement& stored = pBar->GetStoredPlacement();
+        FloatControlBarAt(m_pFrame, pBar, stored.ptFloat.x, stored.ptFloat.y, CBRS_ALIGN_TOP);
+        pBar->GetPlacement().rcLastDocked = stored.rect;
+        pBar->GetPlacement().previous = stored.previous;
+    }
 }

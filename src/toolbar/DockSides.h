@@ -39,3 +39,9 @@ constexpr const DockSide* FindDockSideByID(UINT nDockBarID)
     const DockSide* const pSide = std::ranges::find(DOCK_SIDES, nDockBarID, &DockSide::nDockBarID);
     return pSide != std::end(DOCK_SIDES) ? pSide : nullptr;
 }
+
+/// The dock bars along the top and the bottom, whose rows run across the frame.
+constexpr BOOL IsHorzDockBarID(UINT nDockBarID)
+{
+    return nDockBarID == AFX_IDW_DOCKBAR_TOP || nDockBarID == AFX_IDW_DOCKBAR_BOTTOM;
+}

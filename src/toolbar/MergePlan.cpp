@@ -5,9 +5,19 @@
 namespace
 {
 
+bool IsCopyOf(const MergeEntry& entry, int nKey)
+{
+    return !entry.bSpacer && entry.nKey == nKey;
+}
+
 bool Holds(std::span<const MergeEntry> list, int nKey)
 {
-    return std::ranges::any_of(list, [&](const MergeEntry& entry) { return !entry.bSpacer && entry.nKey == nKey; });
+    return std::ranges::any_of(list, [&](const MergeEntry& entry) { return IsCopyOf(entry, nKey); });
+}
+
+std::ptrdiff_t CopiesIn(std::span<const MergeEntry> list, int nKey)
+{
+    return std::ranges::count_if(list, [&](const MergeEntry& entry) { return IsCopyOf(entry, nKey); });
 }
 
 class MergedList
@@ -36,10 +46,12 @@ public:
         if (entry.bSpacer)
             return;
 
+        // Each copy of the user's takes the place of one of the new default's. One more copy than the old default had
+        // is one that the user added; one fewer means that the new default dropped it.
         const MergeStep own{MergeSource::User, nIndex};
-        if (const auto match = Find(entry.nKey); match != m_steps.end())
+        if (const auto match = FindDefault(entry.nKey); match != m_steps.end())
             *match = own;
-        else if (!Holds(m_lists.oldDefault, entry.nKey))
+        else if (CopiesIn(m_lists.user.first(nIndex + 1), entry.nKey) > CopiesIn(m_lists.oldDefault, entry.nKey))
             Append(own, entry.bNeedsSpacing);
     }
 
@@ -59,8 +71,15 @@ private:
 
     Iterator Find(int nKey)
     {
-        return std::ranges::find_if(
-            m_steps, [&](const MergeStep& step) { return !IsSpacer(step) && EntryOf(step).nKey == nKey; });
+        return std::ranges::find_if(m_steps, [&](const MergeStep& step) { return IsCopyOf(EntryOf(step), nKey); });
+    }
+
+    /// A copy from the new default that no copy of the user's has taken yet.
+    Iterator FindDefault(int nKey)
+    {
+        return std::ranges::find_if(m_steps, [&](const MergeStep& step) {
+            return step.source == MergeSource::NewDefault && IsCopyOf(EntryOf(step), nKey);
+        });
     }
 
     // As when the user drags an item off a bar, no spacer is left doubled or at an end.

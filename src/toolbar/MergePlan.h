@@ -38,5 +38,6 @@ struct MergeLists
 };
 
 /// The new default without what the user removed, with the user's own copy of each item that both hold, and with the
-/// user's additions at the end. What the new default dropped stays dropped. No entry is used twice.
+/// user's additions at the end: items the old default lacked, and copies beyond as many as it had. What the new default
+/// dropped stays dropped. No entry is used twice.
 std::vector<MergeStep> PlanMerge(const MergeLists& lists);

@@ -5,6 +5,7 @@
 #include "toolbar/BarOrganizer.h"
 #include "toolbar/BarRecords.h"
 #include "toolbar/ItemMerge.h"
+#include "toolbar/StoredItem.h"
 
 #include <tvkui/core/ConfigReader.h>
 #include <tvkui/core/CustomizeMgr.h>
@@ -18,6 +19,7 @@
 #include <tvkfwk/scopes/ScopeExit.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -161,10 +163,15 @@ void WTavikToolBar::MergeBar(CFrameWnd* pFrame, BarRecordArray& oldDefaults, WBa
 BOOL WTavikToolBar::GetResourceBarData(CFrameWnd* pFrame, BarRecordArray& bars, UINT nResourceID)
 {
     const ScopedValue workArea(m_csArchScreen, m_csArchScreen);
+    WTavikToolBarManager* pManager = GetToolBarManager(pFrame);
     const ConfigReader resource = ConfigReader::OpenResource(kToolBarFile, nResourceID);
     resource.Read([&](CArchive& ar, int nVersion) {
-        ReadBarsOnly(ar, nVersion, GetToolBarManager(pFrame),
-                     [&](std::unique_ptr<WBarData> pBar) { bars.Add(pBar.release()); });
+        ReadBarsOnly(ar, nVersion, pManager, [&](std::unique_ptr<WBarData> pBar) {
+            // The merge compares items, so a default in the current form is no use to it as a block.
+            if (const auto block = std::exchange(pBar->m_ItemBlock, std::nullopt))
+                ParseItemBlock(*block, pManager, pBar->m_dwStyle & BARSTYLE_INSPECTOR, pBar->m_ItemArrays);
+            bars.Add(pBar.release());
+        });
     });
     return static_cast<bool>(resource);
 }

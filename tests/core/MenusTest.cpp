@@ -115,3 +115,39 @@ TEST_F(Menus, ATreeTurnsIntoMenuItems)
     EXPECT_EQ(MainMenu(), "&File( A - @Tidy Recent File=57616 Bare( ) )");
     tree.DestroyWindow();
 }
+
+TEST_F(Menus, APlaceHolderStandsForTheIdsBehindIt)
+{
+    manager.AddMenuPlaceHolder(700, 702);
+    const struct
+    {
+        int nID;
+        bool bPlaceHolder;
+        bool bInRange;
+    } cases[] = {
+        {ID_FILE_MRU_FIRST, true, false},
+        {ID_FILE_MRU_FIRST + 1, false, true},
+        {ID_FILE_MRU_LAST, false, true},
+        {ID_FILE_MRU_LAST + 1, false, false},
+        {ID_OLE_VERB_FIRST, true, false},
+        {ID_OLE_VERB_LAST, false, true},
+        {700, true, false},
+        {702, false, true},
+        {703, false, false},
+        {0xFEFF, false, false},
+        {0xFF00, false, true},
+        {0xFFFF, false, true},
+        {-1, false, false},
+    };
+    for (const auto& [nID, bPlaceHolder, bInRange] : cases)
+    {
+        EXPECT_EQ(manager.IsMenuPlaceHolder(nID), bPlaceHolder) << nID;
+        EXPECT_EQ(manager.IsInPlaceHolderRange(nID), bInRange) << nID;
+    }
+
+    CString strText = "kept";
+    manager.GetPlaceHolderString(-1, strText);
+    EXPECT_EQ(strText, "kept");
+    manager.GetPlaceHolderString(ID_FILE_MRU_FIRST, strText);
+    EXPECT_EQ(strText, "Recent File");
+}

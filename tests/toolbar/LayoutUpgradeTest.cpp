@@ -158,6 +158,10 @@ TEST_F(LayoutMerge, TheUsersChangesToTheOldDefaultAreMadeToTheNew)
          {CMD_NEW, CMD_SAVE},
          {CMD_NEW, CMD_SAVE, CMD_UNDO, CMD_PRINT}},
         {"both add the same", {CMD_NEW, CMD_SAVE}, {CMD_SAVE, CMD_NEW}, {CMD_SAVE, CMD_NEW}},
+        {"a second copy that the user added stays",
+         {CMD_NEW, CMD_CUT, CMD_NEW},
+         {CMD_NEW, CMD_SAVE},
+         {CMD_NEW, CMD_SAVE, CMD_NEW}},
         {"a removal takes every copy and its spacers",
          {CMD_NEW, CMD_CUT},
          {CMD_OPEN, GAP, CMD_NEW, GAP, CMD_OPEN, GAP, CMD_CUT, GAP, CMD_COPY},
@@ -185,6 +189,15 @@ TEST_F(LayoutMerge, TheUsersChangesToTheOldDefaultAreMadeToTheNew)
         EXPECT_EQ(ItemsOf("Standard"), merged);
         Quit(false);
     }
+}
+
+TEST_F(LayoutMerge, AnOldDefaultStoredInTheCurrentFormServesAsWell)
+{
+    // Its "Standard" is New, Print.
+    nOldDefault = IDR_LAYOUT_7;
+    bars[0].items = {CMD_NEW, CMD_OPEN};
+    LaunchOn(StoredLayout{6, {{.items = {CMD_PRINT, CMD_SAVE}}}});
+    EXPECT_THAT(ItemsOf("Standard"), ElementsAre(CMD_OPEN, CMD_SAVE));
 }
 
 TEST_F(LayoutMerge, EachModeOfAnInspectorBarIsMergedOnItsOwn)
