@@ -1,5 +1,6 @@
 #include "host/HostTest.h"
 #include "images/CommonImages.h"
+#include "rig/LeakCheck.h"
 
 #include <tvkui/items.h>
 
@@ -248,4 +249,16 @@ TEST_F(Flyouts, TearingOffALaunchedFlyoutTellsTheHost)
     EXPECT_THAT(tornOff, ElementsAre(BAR_TOOLS));
     EXPECT_NE(Open(), nullptr);
     EXPECT_TRUE(WTavikToolBar::DestroyFlyout("Tools"));
+}
+
+TEST_F(Flyouts, FlyoutsThatComeAndGoLeaveNothingBehind)
+{
+    Launch();
+    EXPECT_TRUE(LeakCheck::Around([&] {
+        user.Click(ButtonOf(CMD_SHAPES)).Click(ToolOf(CMD_CUT));
+        user.Press(ButtonOf(CMD_SHAPES)).MoveTo(ToolOf(CMD_COPY)).Release();
+        user.Click(ButtonOf(CMD_SHAPES)).Click(CentreOf(frame));
+        ASSERT_TRUE(IsClosed());
+    }));
+    EXPECT_TRUE(IsHeapIntact());
 }
