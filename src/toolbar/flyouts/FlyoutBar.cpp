@@ -7,6 +7,7 @@
 #include <tvkui/toolbar/DockRequests.h>
 #include <tvkui/toolbar/Notifications.h>
 
+#include <tvkctl/environment/Environment.h>
 #include <tvkctl/sounds/Sounds.h>
 #include <tvkfwk/frames/FrameWnd.h>
 
@@ -60,7 +61,7 @@ WFlyoutBar::~WFlyoutBar()
 BOOL WFlyoutBar::CreateFlyoutWindow(CFrameWnd* pFrame)
 {
     m_pTopLevelFrame = pFrame;
-    m_dwStyle |= CBRS_FLYBY | CBRS_BORDER_3D;
+    m_dwStyle |= CBRS_FLYBY | (UTLIsUIShell() ? CBRS_BORDER_3D : 0);
     if (!CreateBarWindow(pFrame, WS_CHILD, CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR))
         return FALSE;
     SetID(TB_NO_BAR);
