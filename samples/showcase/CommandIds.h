@@ -4,6 +4,7 @@
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
 #include "cellbar/CellBarIds.h"
+#include "flyouts/FlyoutIds.h"
 #include "inspector/InspectorIds.h"
 #include "menus/MenuIds.h"
 #include "panels/PanelIds.h"
