@@ -44,7 +44,8 @@ BOOL WDropDownWnd::CreateDropDown(WDropDownWindowLauncher& launcher, CWnd* pOwne
 
 void WDropDownWnd::CloseDropDown()
 {
-    if (m_hWnd)
+    // Destroying the window takes the activation from it, which would close it again.
+    if (m_hWnd && !std::exchange(m_bClosing, true))
         DestroyWindow();
 }
 

@@ -41,6 +41,7 @@ private:
 
     WDropDownWindowLauncher* m_pLauncher = nullptr;
     CWnd* m_pOwner = nullptr;
+    bool m_bClosing = false;
 };
 
 /// Drops down one window of a class that is named at run time. The window lives until it closes itself; the
