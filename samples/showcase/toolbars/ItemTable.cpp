@@ -3,6 +3,8 @@
 #include "CommandIds.h"
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
+#include "inspector/Inspector.h"
+#include "statusbar/StatusItems.h"
 #include "tabs/PageTabs.h"
 
 #include <tvkui/toolbar.h>
@@ -64,6 +66,22 @@ ItemData g_items[] = {
     Button(ID_WINDOW_CASCADE, kImageCascade),
     Button(ID_WINDOW_TILE_HORZ, kImageTile),
     {ID_PAGE_TABS, 0, &PageTabs::ConstructItem},
+
+    {ID_INDICATOR_POINTER, 0, &PointerPosition::ConstructItem},
+    {ID_INDICATOR_HINT, 0, &StatusSpace::ConstructItem},
+    {ID_INDICATOR_CAPS, 0, &WTBICapsLockStatus::ConstructItem},
+    {ID_INDICATOR_NUM, 0, &WTBINumLockStatus::ConstructItem},
+    {ID_INDICATOR_SCROLL, 0, &WTBIScrollLockStatus::ConstructItem},
+    {ID_INDICATOR_TIME, 0, &WTBITime::ConstructItem},
+    {ID_INDICATOR_DATE, 0, &WTBIDate::ConstructItem},
+    {ID_INSPECT_ZOOM, 0, &Inspector::ConstructZoom},
+    {ID_INSPECT_TEXT, 0, &Inspector::ConstructText},
+    {ID_INSPECT_FONT, 0, &Inspector::ConstructFont},
+    {ID_INSPECT_FONT_SIZE, 0, &Inspector::ConstructFontSize},
+    {ID_INSPECT_POSITION, 0, &Inspector::ConstructPosition},
+    {ID_INSPECT_SIZE, 0, &Inspector::ConstructSize},
+    {ID_INSPECT_OUTLINE, 0, &Inspector::ConstructOutline},
+    {ID_INSPECT_FILL, 0, &Inspector::ConstructFill},
 };
 } // namespace
 
