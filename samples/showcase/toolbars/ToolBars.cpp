@@ -1,5 +1,6 @@
 #include "ToolBars.h"
 
+#include "buttons/ButtonBar.h"
 #include "CommandIds.h"
 #include "ItemTable.h"
 
@@ -59,6 +60,7 @@ constexpr DefaultBar kDefaultBars[] = {
     {"Tools", ID_BAR_TOOLS, kTools, BARSTATE_VISIBLE | BARSTATE_LEFT, {-2, -2}},
     {"Pages", ID_BAR_PAGES, kPages, BARSTATE_VISIBLE | BARSTATE_BOTTOM | BARSTYLE_NO_VERTICAL_DOCK, {-2, -2}},
     {"Window", ID_BAR_WINDOW, kWindow, BARSTATE_FLOATING, {400, 300}},
+    {"Buttons", ID_BAR_BUTTONS, kButtonsBar, BARSTATE_VISIBLE, {-2, 150}},
 };
 
 /// One choice within one group of the system style.
