@@ -4,6 +4,7 @@
 
 #include <tvkui/items/CellComboItems.h>
 #include <tvkui/items/ColorSwatch.h>
+#include <tvkui/items/CommandMenuButtons.h>
 #include <tvkui/items/ControlItem.h>
 #include <tvkui/items/DropDownButtons.h>
 #include <tvkui/items/DropDownWndButton.h>

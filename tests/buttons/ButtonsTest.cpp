@@ -69,6 +69,18 @@ void LineButton::InitItem()
     WTBImagedMenuButton::InitItem();
 }
 
+void PaintButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
+{
+    if (!m_hWnd)
+    {
+        Create(WS_VISIBLE, GetRect(), pBar, GetID());
+        SetCMBStyle(CMBS_TEXT_ON_BUTTON);
+        AddEntry("Red", CMD_ENTRY_RED);
+        AddEntry("Blue", CMD_ENTRY_BLUE);
+    }
+    WTBICommandMenuButton::CreateTavikToolBarItem(pBar, data);
+}
+
 LRESULT TableButton::CloseUpTableColWindow(CPoint ptScreen)
 {
     results.push_back(WTBITableColButton::CloseUpTableColWindow(ptScreen));
@@ -100,6 +112,7 @@ ButtonsTest::ButtonsTest()
     ItemData palette = row(CMD_DROP_WINDOW, &WTBIDropDownWndButton::ConstructItem, kImageUndo);
     palette.dwInstanceData = reinterpret_cast<DWORD_PTR>(&paletteData);
     itemTable.push_back(palette);
+    itemTable.push_back(row(CMD_COMMAND_MENU, &PaintButton::ConstructItem));
     itemTable.push_back(row(CMD_EMPTY_MENU, &EmptyMenuButton::ConstructItem, kImageFind));
 }
 

@@ -7,6 +7,7 @@
 
 #include <tvkctl/dropdown/DropDownWindow.h>
 #include <tvkui/core/Category.h>
+#include <tvkui/items/CommandMenuButtons.h>
 #include <tvkui/items/DropDownButtons.h>
 #include <tvkui/items/DropDownWndButton.h>
 #include <tvkui/items/ImagedMenuButton.h>
@@ -62,6 +63,16 @@ class LineButton : public WTBImagedMenuButton
 public:
     static WTavikToolBarItem* ConstructItem() { return new LineButton; }
     void InitItem() override;
+};
+
+/// Makes its control as a host does, with the entries "Red" and "Blue".
+class PaintButton : public WTBICommandMenuButton
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return static_cast<WTavikToolBarWindowItem*>(new PaintButton); }
+    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
+    void Ok() override { ++oks; }
+    int oks = 0;
 };
 
 /// Remembers what it chose.

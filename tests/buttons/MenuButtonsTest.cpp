@@ -133,3 +133,34 @@ TEST_F(MenuButtons, AnImagedMenuButtonDrawsItsEntriesAndItsFaceShowsTheSelectedO
     EXPECT_THAT(frame->commands, ElementsAre(CMD_ENTRY_RED));
     EXPECT_EQ(button.GetSelectedItem(), 1) << "the host chooses the selection";
 }
+
+TEST_F(MenuButtons, ACommandMenuButtonSendsItsSelectionAndItsMenuChangesIt)
+{
+    LaunchWith({CMD_NEW, CMD_COMMAND_MENU});
+    auto& paint = ItemAs<PaintButton>(CMD_COMMAND_MENU);
+    int cxHorz = 0, cyHorz = 0, cxVert = 0, cyVert = 0;
+    paint.GetDefaultDimensions(cxHorz, cyHorz, cxVert, cyVert);
+    EXPECT_EQ(CSize(cxHorz, cyHorz), CSize(24, 22));
+    const CRect before = RectOf(CMD_COMMAND_MENU);
+    EXPECT_EQ(before.Width(), 24 + static_cast<int>(paint.DDBGetDropDownBtnWidth()));
+    paint.OnTBBroadcastMessage(WM_SETTINGCHANGE, 0, 0);
+    paint.OnTBBroadcastMessage(WM_SETTINGCHANGE, 0, 0);
+    EXPECT_EQ(WindowRect(paint).Width(), before.Width());
+
+    user.Click(FaceOf(CMD_COMMAND_MENU));
+    EXPECT_TRUE(WaitUntil([&] { return !frame->commands.empty(); }));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_ENTRY_RED));
+
+    user.Click(ArrowOf(CMD_COMMAND_MENU));
+    ASSERT_TRUE(WaitUntil([] { return OpenMenu() != nullptr; }));
+    CRect blue;
+    ASSERT_TRUE(GetMenuItemRect(nullptr, OpenMenu(), 1, &blue));
+    user.Click(CentreOf(blue));
+    EXPECT_TRUE(WaitUntil([&] { return frame->commands.size() == 2; }));
+    EXPECT_EQ(paint.GetCurSel(), 1);
+    EXPECT_EQ(paint.oks, 1);
+
+    user.Click(FaceOf(CMD_COMMAND_MENU));
+    EXPECT_TRUE(WaitUntil([&] { return frame->commands.size() == 3; }));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_ENTRY_RED, CMD_ENTRY_BLUE, CMD_ENTRY_BLUE));
+}

@@ -37,6 +37,7 @@ namespace
 constexpr char kScriptsBar[] = "Scripts";
 constexpr const char* kScripts[] = {"Tidy", "Rainbow"};
 constexpr int kGrid = 24;
+constexpr CSize kScriptsBarInset{260, 150};
 /// The macro images of the common strips: a gear and a star.
 constexpr int kScriptIcons[] = {4, 7};
 
@@ -81,6 +82,10 @@ void Buttons::OnAddScripts()
         return;
     for (int i = 0; i < static_cast<int>(std::size(kScripts)); ++i)
         WCustomizeMgr::AddTavikToolBarButton(&m_frame, kScriptsBar, "Scripts", kScripts[i], kScriptIcons[i], TRUE);
+    // A new bar of buttons floats at a fixed place on the screen; this one goes where it can be seen.
+    const CRect frame = m_frame.GetWindowRect();
+    WTavikToolBar::FloatToolBar(kScriptsBar, {frame.right - kScriptsBarInset.cx, frame.top + kScriptsBarInset.cy},
+                                TB_UNBOUNDED, &m_frame);
 }
 
 void Buttons::OnFill()
