@@ -8,11 +8,13 @@
 #include <tvkui/items/ControlItem.h>
 #include <tvkui/items/DropDownButtons.h>
 #include <tvkui/items/DropDownWndButton.h>
+#include <tvkui/items/FlyoutButtons.h>
 #include <tvkui/items/ImagedMenuButton.h>
 #include <tvkui/items/MacroButtons.h>
 #include <tvkui/items/MultiSpinItem.h>
 #include <tvkui/items/ResourceIds.h>
 #include <tvkui/items/SpinItems.h>
+#include <tvkui/items/StateButtons.h>
 #include <tvkui/items/TableButton.h>
 #include <tvkui/items/TBITabCtrl.h>
 #include <tvkui/items/ToolBarCombo.h>

@@ -5,6 +5,7 @@
 
 #include "buttons/ButtonIds.h"
 #include "cellbar/CellBarIds.h"
+#include "flyouts/FlyoutIds.h"
 #include "inspector/InspectorIds.h"
 #include "menus/MenuIds.h"
 #include "panels/PanelIds.h"

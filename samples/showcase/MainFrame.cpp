@@ -2,6 +2,7 @@
 
 #include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
+#include "flyouts/Flyouts.h"
 #include "inspector/Inspector.h"
 #include "menus/Menus.h"
 #include "panels/Panels.h"
@@ -45,6 +46,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Panels>(*this));
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
+    m_features.push_back(std::make_unique<Flyouts>());
     return 0;
 }
 

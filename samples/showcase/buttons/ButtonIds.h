@@ -2,7 +2,7 @@
 
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
-#define ID_BAR_BUTTONS 1030
+#define ID_BAR_BUTTONS 1040
 
 #define ID_BUTTONS_FILL 34000
 #define ID_BUTTONS_ADD_SHAPE 34001
