@@ -93,6 +93,8 @@ void WTBSimpleDropDownButton::GetButtonAppearenceStyle(UINT& nState, UINT& nLook
 
 BOOL WTBSimpleDropDownButton::OnTBLButtonDown(UINT nFlags, CPoint point)
 {
+    // The tip would stand over what drops down.
+    WTavikToolBar::CancelToolTips();
     WTavikToolBarButton::OnTBLButtonDown(nFlags, point);
     return OnDDBLButtonDown(nFlags, point);
 }
@@ -185,6 +187,7 @@ void WTBCommandDropDownButton::GetButtonAppearenceStyle(UINT& nState, UINT& nLoo
 
 BOOL WTBCommandDropDownButton::OnTBLButtonDown(UINT nFlags, CPoint point)
 {
+    WTavikToolBar::CancelToolTips();
     // A press on the arrow has dropped down and ends there: the face is not pressed, and no command follows.
     if (OnDDBLButtonDown(nFlags, point))
         return TRUE;

@@ -412,6 +412,7 @@ BOOL WTBIHoverTimerImagedMenuButton::GetHoverMenuRect(CRect& rcScreen) const
 
 void WTBIHoverTimerImagedMenuButton::OnHoverOpen()
 {
+    WTavikToolBar::CancelToolTips();
     if (HasBarWindow() && m_pParentBar->IsWindowVisible())
         DropDown();
 }

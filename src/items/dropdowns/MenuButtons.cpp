@@ -118,6 +118,7 @@ BOOL WTBIHoverTimerMenuButton::GetHoverMenuRect(CRect& rcScreen) const
 
 void WTBIHoverTimerMenuButton::OnHoverOpen()
 {
+    WTavikToolBar::CancelToolTips();
     if (HasBarWindow() && m_pParentBar->IsWindowVisible())
         DropDown();
 }

@@ -125,6 +125,7 @@ BOOL WTBITableColButton::OnTBLButtonDown(UINT, CPoint)
 {
     if (m_bTracking || !m_bEnabled || !HasBarWindow() || !ShowPopup())
         return TRUE;
+    WTavikToolBar::CancelToolTips();
     m_pParentBar->SetItemCapture(this);
     SetPushState(TRUE);
     if (!OpenPopup())
