@@ -112,6 +112,7 @@ ButtonsTest::ButtonsTest()
     ItemData palette = row(CMD_DROP_WINDOW, &WTBIDropDownWndButton::ConstructItem, kImageUndo);
     palette.dwInstanceData = reinterpret_cast<DWORD_PTR>(&paletteData);
     itemTable.push_back(palette);
+    itemTable.push_back(row(CMD_SWATCH, &ColourSwatch::ConstructItem));
     itemTable.push_back(row(CMD_COMMAND_MENU, &PaintButton::ConstructItem));
     itemTable.push_back(row(CMD_EMPTY_MENU, &EmptyMenuButton::ConstructItem, kImageFind));
 }

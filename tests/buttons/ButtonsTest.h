@@ -7,6 +7,7 @@
 
 #include <tvkctl/dropdown/DropDownWindow.h>
 #include <tvkui/core/Category.h>
+#include <tvkui/items/ColorSwatch.h>
 #include <tvkui/items/CommandMenuButtons.h>
 #include <tvkui/items/DropDownButtons.h>
 #include <tvkui/items/DropDownWndButton.h>
@@ -73,6 +74,14 @@ public:
     void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
     void Ok() override { ++oks; }
     int oks = 0;
+};
+
+/// A swatch that says "Colour".
+class ColourSwatch : public WTBIColorSwatch
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new ColourSwatch; }
+    ColourSwatch() { m_strText = "Colour"; }
 };
 
 /// Remembers what it chose.

@@ -1,4 +1,4 @@
-// The launcher, the table button and the drop-down window button.
+// The launcher, the table button, the drop-down window button and the colour swatch.
 
 #include "ButtonsTest.h"
 
@@ -58,6 +58,10 @@ protected:
         return ClientOnScreen(popup, popup.GetGridArea());
     }
     static bool IsOpen() { return Table().GetPopup() && Table().GetPopup()->IsWindowVisible(); }
+};
+
+class Swatch : public ButtonsTest
+{
 };
 
 class DropWindow : public ButtonsTest
@@ -230,4 +234,22 @@ TEST_F(DropWindow, EscapeOrAClickOnItsButtonClosesTheWindow)
     Settle();
     EXPECT_FALSE(Palette().IsWindowDroppedDown());
     EXPECT_THAT(frame->commands, IsEmpty());
+}
+
+TEST_F(Swatch, KeepsRoomAfterItsTextAndNeverStaysDisabled)
+{
+    LaunchWith({CMD_SWATCH, CMD_NEW});
+    auto& swatch = ItemAs<ColourSwatch>(CMD_SWATCH);
+    EXPECT_EQ(RectOf(CMD_SWATCH).Width(), swatch.GetTextWidth() + WTBIColorSwatch::SWATCH_WIDTH);
+    const CRect text(RectOf(CMD_SWATCH).TopLeft(), CSize(swatch.GetTextWidth() + 4, RectOf(CMD_SWATCH).Height()));
+    const CRect room(text.right + 2, text.top, RectOf(CMD_SWATCH).right, text.bottom);
+    EXPECT_GT(Picture::OfScreen(text).Count(GetSysColor(COLOR_BTNTEXT)), 0);
+    EXPECT_EQ(Picture::OfScreen(room).Count(GetSysColor(COLOR_BTNTEXT)), 0);
+
+    frame->disabled = {CMD_SWATCH, CMD_NEW};
+    swatch.EnableItem(FALSE);
+    WTavikToolBar::ForceUpdate();
+    Settle();
+    EXPECT_TRUE(swatch.IsItemEnabled());
+    EXPECT_FALSE(Item(CMD_NEW).IsItemEnabled());
 }
