@@ -2,6 +2,9 @@
 
 // The dialogs in which the user customises the application.
 
+#include <tvkui/customize/CustomizeSheet.h>
+#include <tvkui/customize/DlgToolBars.h>
 #include <tvkui/customize/ResourceIds.h>
 #include <tvkui/customize/SckPrintDlg.h>
 #include <tvkui/customize/SCKViewDialog.h>
+#include <tvkui/customize/UICustomizePage.h>

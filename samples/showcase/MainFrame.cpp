@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "customize/Customization.h"
 #include "menus/Menus.h"
 #include "shortcuts/ShortcutKeys.h"
 #include "tabs/PageTabs.h"
@@ -35,6 +36,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
+    m_features.push_back(std::make_unique<Customization>(*this));
     return 0;
 }
 
