@@ -2,6 +2,7 @@
 
 // The dialogs in which the user customises the application.
 
+#include <tvkui/customize/Command.h>
 #include <tvkui/customize/CustomizeSheet.h>
 #include <tvkui/customize/DlgToolBars.h>
 #include <tvkui/customize/ResourceIds.h>
