@@ -1,34 +1,25 @@
 #include <tvkui/customize/Command.h>
 
-#include <tvkctl/tree/TreeEdit.h>
-#include <tvkfwk/application/WinApp.h>
-#include <tvkfwk/menus/Menu.h>
-#include <tvkfwk/ole/DataSource.h>
+#include "customize/CommandShared.h"
+
 #include <tvkui/core/Category.h>
 #include <tvkui/core/CmdStringParser.h>
-#include <tvkui/core/CommandInfo.h>
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/IDManager.h>
-#include <tvkui/core/Mnemonics.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/ResourceIds.h>
 
+#include <vector>
+
+using namespace command_tree;
+
 namespace
 {
-/// What the category styles say of the commands of a custom category.
-constexpr DWORD CreatesCommands = 0x1;
-constexpr DWORD RenamesCommands = 0x2;
-constexpr DWORD DeletesCommands = 0x4;
-constexpr DWORD HasProperties = 0x8;
-
 constexpr COLORREF ImageMask = RGB(0, 255, 0);
 constexpr int ImageWidth = 16;
+} // namespace
 
-/// Asks the tree to open the label editor on the item in wParam again, after a refused name.
-constexpr UINT WM_RESTART_LABEL_EDIT = WM_APP + 0x2D2;
-
-/// The categories that create commands, in list order: the k-th of them has the create entry k.
-std::vector<WCategory*> CreatingCategories()
+std::vector<WCategory*> command_tree::CreatingCategories()
 {
     std::vector<WCategory*> categories;
     if (const WIDManager* pIDs = TVKUIGetIDManager())
@@ -42,12 +33,6 @@ std::vector<WCategory*> CreatingCategories()
     }
     return categories;
 }
-
-CString TextOf(const char* lpsz)
-{
-    return lpsz ? CString(lpsz) : CString();
-}
-} // namespace
 
 CTime WCommand::m_UpdateTime = CTime::GetCurrentTime();
 
@@ -380,305 +365,4 @@ BOOL WCommand::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == TVN_SELCHANGED)
         SetContext(reinterpret_cast<NMTREEVIEW*>(lParam)->itemNew.hItem);
     return WTreeCtrl::OnChildNotify(message, wParam, lParam, pResult);
-}
-
-// ====================================================================================================================
-// The context menu and its commands
-// ====================================================================================================================
-
-void WCommand::OnContextMenu(CWnd*, CPoint point)
-{
-    const bool bByKeyboard = point.x == -1 && point.y == -1;
-    CPoint ptClient = point;
-    if (!bByKeyboard)
-        ScreenToClient(&ptClient);
-    CMenu menu;
-    GenerateContextMenu(menu, bByKeyboard ? nullptr : &ptClient);
-    InvokeTreeContextMenu(menu, point);
-}
-
-void WCommand::GenerateContextMenu(CMenu& menu, CPoint* pPoint)
-{
-    m_hContextItem = nullptr;
-    if (pPoint)
-    {
-        UINT nFlags = 0;
-        const HTREEITEM hItem = HitTest(*pPoint, &nFlags);
-        if (nFlags & TVHT_ONITEM)
-            m_hContextItem = hItem;
-    }
-    if (!m_hContextItem)
-        m_hContextItem = GetSelectedItem();
-    if (!menu.m_hMenu)
-        menu.CreatePopupMenu();
-    while (menu.GetMenuItemCount() > 0)
-        menu.RemoveMenu(0, MF_BYPOSITION);
-
-    UINT nCreateID = ID_COMMAND_CREATE_FIRST;
-    for (WCategory* pCategory : CreatingCategories())
-    {
-        if (nCreateID > ID_COMMAND_CREATE_LAST)
-            break;
-        menu.AppendMenu(MF_STRING, nCreateID++, CString::Formatted(IDS_COMMAND_CREATE, TextOf(pCategory->GetName())));
-    }
-    if (nCreateID > ID_COMMAND_CREATE_FIRST)
-        menu.AppendMenu(MF_SEPARATOR);
-
-    if (IsCommand(m_hContextItem))
-    {
-        GetTreeItemText(m_hContextItem, m_strContextCommand);
-        m_pContextCategory = CategoryOfCommand(m_hContextItem);
-        if (m_pContextCategory)
-        {
-            const DWORD dwStyles = m_pContextCategory->GetStyles();
-            if (dwStyles & DeletesCommands)
-                menu.AppendMenu(MF_STRING, ID_COMMAND_DELETE, CString::FromResource(IDS_COMMAND_DELETE));
-            if (dwStyles & HasProperties)
-                menu.AppendMenu(MF_STRING, ID_COMMAND_PROPERTIES, CString::FromResource(IDS_COMMAND_PROPERTIES));
-            if (dwStyles & (DeletesCommands | HasProperties))
-                menu.AppendMenu(MF_SEPARATOR);
-        }
-        if (pPoint && IsKindOf(RUNTIME_CLASS(WMenuCommand)))
-        {
-            menu.InsertMenu(0, MF_BYPOSITION | MF_SEPARATOR);
-            menu.InsertMenu(0, MF_BYPOSITION | MF_STRING, ID_COMMAND_COPY, CString::FromResource(IDS_COMMAND_COPY));
-        }
-    }
-
-    if (pPoint)
-    {
-        menu.AppendMenu(MF_STRING, ID_COMMAND_WHATS_THIS, CString::FromResource(IDS_COMMAND_WHATS_THIS));
-        return;
-    }
-    for (int nLast = menu.GetMenuItemCount() - 1; nLast >= 0 && menu.GetMenuItemID(nLast) == 0; --nLast)
-        menu.RemoveMenu(static_cast<UINT>(nLast), MF_BYPOSITION);
-}
-
-void WCommand::OnCommandCreate(UINT nID)
-{
-    const std::vector<WCategory*> categories = CreatingCategories();
-    const size_t nIndex = nID - ID_COMMAND_CREATE_FIRST;
-    if (nIndex >= categories.size())
-        return;
-    WCategory& category = *categories[nIndex];
-    const CString strName = TextOf(category.OnCommandCreate());
-    if (strName.IsEmpty())
-        return;
-    const CString strCategory = TextOf(category.GetName());
-    CString strText;
-    for (HTREEITEM hRoot = GetRootItem(); hRoot; hRoot = GetNextSiblingItem(hRoot))
-    {
-        GetTreeItemText(hRoot, strText);
-        if (strText != strCategory)
-            continue;
-        const HTREEITEM hCommand = AddCommand(strName, 0, hRoot, kCommandImage, kCommandImage, kDynamicCommand);
-        if (!category.IsPreSorted())
-            SortChildren(hRoot);
-        SelectItem(hCommand);
-    }
-    OnAddRemoveCommand();
-}
-
-void WCommand::OnCommandDelete()
-{
-    if (!IsContextCurrent() || !m_pContextCategory->OnCommandDelete(m_strContextCommand))
-        return;
-    WCategory& category = *m_pContextCategory;
-    category.RemoveCommandFromUI(m_strContextCommand, FALSE);
-    const HTREEITEM hParent = GetParentItem(m_hContextItem);
-    DeleteItem(std::exchange(m_hContextItem, nullptr));
-    if (hParent && category.GetCmdCount() == 0 && !(category.GetStyles() & CreatesCommands))
-        DeleteItem(hParent);
-    OnAddRemoveCommand();
-}
-
-void WCommand::OnCommandProperties()
-{
-    if (IsContextCurrent())
-        m_pContextCategory->OnCommandProperties(m_strContextCommand);
-}
-
-// ====================================================================================================================
-// Renaming and keys
-// ====================================================================================================================
-
-void WCommand::OnCommandRename()
-{
-    if (const HTREEITEM hItem = m_hContextItem ? m_hContextItem : GetSelectedItem())
-        EditLabel(hItem);
-}
-
-void WCommand::OnBeginLabelEdit(NMHDR* pHeader, LRESULT* pResult)
-{
-    const HTREEITEM hItem = reinterpret_cast<NMTVDISPINFO*>(pHeader)->item.hItem;
-    m_hContextItem = hItem;
-    WCategory* pCategory = CategoryOfCommand(hItem);
-    if (!pCategory || !(pCategory->GetStyles() & RenamesCommands))
-    {
-        *pResult = 1;
-        return;
-    }
-    m_pContextCategory = pCategory;
-    WTreeEdit::Attach(*this);
-    *pResult = 0;
-}
-
-void WCommand::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult)
-{
-    *pResult = 0;
-    const TVITEM& item = reinterpret_cast<NMTVDISPINFO*>(pHeader)->item;
-    // Some tree controls report an emptied label as they report a cancelled edit; only Escape cancels.
-    if (!item.pszText && ::GetKeyState(VK_ESCAPE) < 0)
-    {
-        *pResult = 1;
-        return;
-    }
-    CString strNew = item.pszText ? item.pszText : "";
-    strNew.Trim();
-    if (strNew.IsEmpty())
-    {
-        AfxMessageBox(IDS_COMMAND_NAME_EMPTY, MB_OK);
-        PostMessage(WM_RESTART_LABEL_EDIT, reinterpret_cast<WPARAM>(item.hItem));
-        return;
-    }
-    WCategory* pCategory = CategoryOfCommand(item.hItem);
-    CString strOld;
-    GetTreeItemText(item.hItem, strOld);
-    if (!pCategory || !pCategory->OnCommandRename(strOld, strNew))
-        return;
-    const HTREEITEM hParent = GetParentItem(item.hItem);
-    DeleteItem(item.hItem);
-    m_hContextItem = nullptr;
-    AddCommand(strNew, 0, hParent, kCommandImage, kCommandImage, kDynamicCommand);
-    if (!pCategory->IsPreSorted())
-        SortChildren(hParent);
-}
-
-LRESULT WCommand::OnRestartLabelEdit(WPARAM wParam, LPARAM)
-{
-    const auto hItem = reinterpret_cast<HTREEITEM>(wParam);
-    for (HTREEITEM hAt = GetRootItem(); hAt; hAt = GetNextTreeItem(hAt))
-    {
-        if (hAt != hItem)
-            continue;
-        EnsureVisible(hItem);
-        if (CWnd* pEdit = EditLabel(hItem))
-            pEdit->SendMessage(EM_SETSEL, 0, -1);
-        break;
-    }
-    return 0;
-}
-
-void WCommand::OnKeyDown(UINT nChar, UINT, UINT)
-{
-    const HTREEITEM hCaret = GetSelectedItem();
-    m_hContextItem = hCaret;
-    GetTreeItemText(hCaret, m_strContextCommand);
-    if (nChar == VK_DELETE)
-    {
-        WCategory* pCategory = CategoryOfCommand(hCaret);
-        if (pCategory && (pCategory->GetStyles() & DeletesCommands))
-        {
-            m_pContextCategory = pCategory;
-            OnCommandDelete();
-            return;
-        }
-    }
-    else if (nChar == VK_F2)
-    {
-        if (hCaret)
-            EditLabel(hCaret);
-        return;
-    }
-    Default();
-}
-
-// ====================================================================================================================
-// The subclasses
-// ====================================================================================================================
-
-void WToolBarCommand::GetTreeItemText(HTREEITEM hItem, CString& strText) const
-{
-    WCommand::GetTreeItemText(hItem, strText);
-    strText.Replace("&", "&&");
-}
-
-BOOL WToolBarCommand::FilterCommandCategories(CString& strCategory, CString& strCommand, UINT)
-{
-    CString& strTested = strCommand.IsEmpty() ? strCategory : strCommand;
-    if (!(GetCommandUIFlags(strTested) & kToolBarCommand))
-        return FALSE;
-    StripMnemonic(strTested, kStripAll);
-    return TRUE;
-}
-
-const CLIPFORMAT WMenuCommand::cfTavikMenu = static_cast<CLIPFORMAT>(::RegisterClipboardFormat("Tavik Menu"));
-
-IMPLEMENT_DYNAMIC(WMenuCommand, WCommand)
-
-BEGIN_MESSAGE_MAP(WMenuCommand, WCommand)
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_KEYDOWN()
-    ON_WM_CHAR()
-END_MESSAGE_MAP()
-
-BOOL WMenuCommand::FilterCommandCategories(CString& strCategory, CString& strCommand, UINT)
-{
-    const bool bCategory = strCommand.IsEmpty();
-    CString& strTested = bCategory ? strCategory : strCommand;
-    if (!(GetCommandUIFlags(strTested) & kMenuCommand))
-        return FALSE;
-    StripMnemonic(strTested, bCategory ? kStripAll : kStripShortcut);
-    return TRUE;
-}
-
-BOOL WMenuCommand::OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects, WDragSourceManager*&)
-{
-    if (!IsCommand(hItem))
-        return FALSE;
-    m_hDragItem = hItem;
-    OnCommandCopy();
-    // A command of this tree travels as no branch: the block holds null.
-    const HGLOBAL hBlock = ::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, sizeof(UINT32));
-    if (!hBlock)
-        return FALSE;
-    pSource->CacheGlobalData(cfTavikMenu, hBlock);
-    dwEffects = DROPEFFECT_COPY;
-    return TRUE;
-}
-
-void WMenuCommand::OnDragEnd(HTREEITEM, DWORD, const WDragSourceManager&)
-{
-    m_hDragItem = nullptr;
-}
-
-void WMenuCommand::OnLButtonDblClk(UINT, CPoint)
-{
-    if (IsCommand(GetSelectedItem()))
-    {
-        constexpr UINT AddButton = 1005;
-        if (CWnd* pParent = GetParent())
-            pParent->SendMessage(WM_COMMAND, AddButton);
-    }
-    Default();
-}
-
-void WMenuCommand::OnKeyDown(UINT nChar, UINT nRepeat, UINT nFlags)
-{
-    const HTREEITEM hCaret = GetSelectedItem();
-    if ((nChar == 'C' || nChar == 'c') && ::GetKeyState(VK_CONTROL) < 0 && hCaret && GetParentItem(hCaret))
-    {
-        m_hDragItem = nullptr;
-        m_hContextItem = hCaret;
-        OnCommandCopy();
-        return;
-    }
-    WCommand::OnKeyDown(nChar, nRepeat, nFlags);
-}
-
-void WMenuCommand::OnChar(UINT nChar, UINT, UINT)
-{
-    constexpr UINT CtrlC = 3;
-    if (nChar != CtrlC)
-        Default();
 }
