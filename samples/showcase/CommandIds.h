@@ -3,8 +3,13 @@
 // The showcase's commands and resources. The framework's standard commands (ID_FILE_NEW...) are used as they are.
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
+#include "cellbar/CellBarIds.h"
+#include "flyouts/FlyoutIds.h"
+#include "inspector/InspectorIds.h"
 #include "menus/MenuIds.h"
+#include "panels/PanelIds.h"
 #include "shortcuts/ShortcutIds.h"
+#include "statusbar/StatusIds.h"
 #include "tabs/TabIds.h"
 #include "toolbars/ToolBarIds.h"
 

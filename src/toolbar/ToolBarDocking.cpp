@@ -184,6 +184,9 @@ BOOL WTavikToolBar::GetOffSetAndLineNumber(int& nLine, int& nOffset)
     const std::vector<Line> lines = LinesOf(*m_pDockBar);
     const auto holdsThis = [this](const Line& line) { return std::ranges::count(line, this) > 0; };
     const auto line = std::ranges::find_if(lines, holdsThis);
+    // A bar that its dock bar does not list has no line to count.
+    if (line == lines.end())
+        return FALSE;
     nLine = static_cast<int>(line - lines.begin());
     nOffset = static_cast<int>(std::ranges::find(*line, this) - line->begin());
     return TRUE;

@@ -4,8 +4,11 @@
 
 #include "toolbar/DockSides.h"
 
+#include <tvkui/frames/MiniFrameWnd.h>
+
 #include <tvkfwk/application/WinApp.h>
-#include <tvkfwk/frames/MiniFrameWnd.h>
+#include <tvkfwk/bars/DockRows.h>
+#include <tvkfwk/objects/Exception.h>
 
 namespace
 {
@@ -35,10 +38,14 @@ CRect DockZone(CFrameWnd* pFrame, const DockSide& side)
     return {zone.TopLeft(), CSize(std::max(zone.Width(), 1), std::max(zone.Height(), 1))};
 }
 
-/// Grows a rectangle by the caption and borders of a floating frame.
-CRect WithFloatingFrame(CFrameWnd& owner, CRect rect)
+/// The window rectangle of the frame that the bar would float in, with the bar's floating size at `topLeft`. Whether
+/// the frame has a caption depends on the frame's settings and on the bar; the bar's borders lie under its edges.
+CRect WithFloatingFrame(CFrameWnd& owner, CControlBar& bar, CPoint topLeft, CSize floating)
 {
-    CFrameWnd* const pSample = owner.CreateFloatingFrame(CBRS_ALIGN_TOP);
+    CRect rect(topLeft, floating - CSize(2 * DOCK_OVERLAP, 2 * DOCK_OVERLAP));
+    auto* const pSample = new WTavikMiniFrameWnd;
+    if (!pSample->Create(&owner, CBRS_ALIGN_TOP, &bar))
+        throw CResourceException();
     pSample->CalcWindowRect(&rect);
     pSample->DestroyWindow();
     return rect;
@@ -60,7 +67,8 @@ void WTavikToolBar::StartDrag(CPoint ptScreen)
         .ptLast = ptScreen,
         .rcHorizontal = CRect(start.TopLeft(), m_shapes.horizontal),
         .rcVertical = CRect(start.TopLeft(), m_shapes.vertical),
-        .rcFloat = IsFloating() ? start : WithFloatingFrame(*m_pTopLevelFrame, {start.TopLeft(), m_shapes.floating}),
+        .rcFloat =
+            IsFloating() ? start : WithFloatingFrame(*m_pTopLevelFrame, *this, start.TopLeft(), m_shapes.floating),
         .pOutline = std::make_unique<DragOutline>(),
     };
     Move(ptScreen);

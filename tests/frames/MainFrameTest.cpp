@@ -107,6 +107,22 @@ TEST_F(MainFrame, ADockBarHasABorderTowardsAnotherBarButNotAlongTheFramesEdge)
     EXPECT_TRUE(DockBar(DOCKPOS_BOTTOM).GetBarStyle() & CBRS_BORDER_BOTTOM);
 }
 
+TEST_F(MainFrame, AskedToFloatOrDockABarItDoesSoAndSaysSo)
+{
+    Launch();
+    TFloatBarRequest floatIt{&Bar("Format"), 300, 250, CBRS_ALIGN_TOP};
+    EXPECT_EQ(frame->SendMessage(WM_TAVIK_NOTIFY, TAVIKN_FLOAT_BAR, reinterpret_cast<LPARAM>(&floatIt)), 0);
+    EXPECT_TRUE(floatIt.bHandled);
+    ASSERT_TRUE(Bar("Format").IsFloating());
+    EXPECT_EQ(WindowRect(FindWindowTitled("Format")).TopLeft(), CPoint(300, 250));
+
+    TDockBarRequest dockIt{&Bar("Format"), AFX_IDW_DOCKBAR_RIGHT, nullptr};
+    EXPECT_EQ(frame->SendMessage(WM_TAVIK_NOTIFY, TAVIKN_DOCK_BAR, reinterpret_cast<LPARAM>(&dockIt)), 0);
+    EXPECT_TRUE(dockIt.bHandled);
+    EXPECT_EQ(Bar("Format").GetDockPosition(), DOCKPOS_RIGHT);
+    EXPECT_EQ(Bar("Format").GetParent(), &DockBar(DOCKPOS_RIGHT));
+}
+
 TEST_F(MainFrame, TheEmptyPartOfADockBarOffersTheToolBarMenu)
 {
     Launch();

@@ -77,6 +77,28 @@ TEST_F(BarDrag, ABarFloatsMovesAndDocksBackByDoubleClick)
     EXPECT_THAT(sounds, ElementsAre("ToolbarDock", "ToolbarUndock", "ToolbarDock", "ToolbarUndock"));
 }
 
+TEST_F(BarDrag, TheFloatingOutlineIsTheFrameTheBarGets)
+{
+    Launch();
+    const CRect pane = WindowRect(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    const COLORREF paper = ::GetSysColor(COLOR_WINDOW);
+    for (const BOOL bCaptions : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bCaptions);
+        WTavikToolBar::SetCaptionsOn(frame, bCaptions);
+        user.Press(GripperOf("Format")).MoveTo(CentreOf(pane));
+        ASSERT_TRUE(WaitUntil([&] { return PaneOnScreen().Count(paper) < pane.Width() * pane.Height(); }));
+        // The outline lies one pixel inside the frame.
+        CRect outline = CRect(PaneOnScreen().BoundsOfAllBut(paper)) + pane.TopLeft();
+        outline.InflateRect(1, 1);
+        user.Release();
+
+        ASSERT_TRUE(Bar("Format").IsFloating());
+        EXPECT_EQ(WindowRect(Bar("Format").GetParentFrame()), outline);
+        user.DoubleClick(GripperOf("Format"));
+    }
+}
+
 TEST_F(BarDrag, ABarThatWasNeverDockedGoesToTheTop)
 {
     bars[1].nFlags |= BARSTATE_FLOATING;

@@ -237,3 +237,17 @@ TEST_F(GridTest, AStripDropsTheCellsThatDoNotFitAndReportsThroughItsContainer)
     EXPECT_THAT(Events(), ElementsAre(Pair(GPN_SELCHANGE, 30), Pair(GPN_SELENDOK, 30)));
     EXPECT_EQ(ScreenPixel(CellOf(picker, 30)), ColourOf(30));
 }
+
+TEST_F(GridPicker, ADraggedSizeSnapsToWholeCellsThatTheCellsNeed)
+{
+    // 38 cells of 18 pixels and no fixed cell; the rectangles leave a few pixels over.
+    const std::tuple<CRect, BOOL, CSize> cases[] = {
+        {{0, 0, 100, 60}, TRUE, {5 * 18, 3 * 18}},   // the width leads, the height limits the rows
+        {{0, 0, 1000, 60}, TRUE, {13 * 18, 3 * 18}}, // no more columns than three rows need
+        {{0, 0, 1000, 20}, TRUE, {38 * 18, 18}},     // and no more than the cells
+        {{0, 0, 10, 10}, TRUE, {18, 18}},            // never less than a cell
+        {{0, 0, 40, 500}, FALSE, {2 * 18, 19 * 18}}, // the height leads
+    };
+    for (const auto& [rect, bColumnsLead, size] : cases)
+        EXPECT_EQ(grid.GetRequiredGridSize(rect, bColumnsLead), size) << rect.Width() << " x " << rect.Height();
+}

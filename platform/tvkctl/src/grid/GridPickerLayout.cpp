@@ -64,6 +64,19 @@ CSize WGridPickerCtrl::GetRequiredGridSize(int nColumns, int nRows, GridScrollBa
            ScrollBarRoom(scrollBar);
 }
 
+CSize WGridPickerCtrl::GetRequiredGridSize(const CRect& rect, BOOL bColumnsLead) const
+{
+    CRect cells = rect;
+    AdjustGridRect(cells);
+    const CSize room = PlacesIn(cells.Size(), m_layout.cell);
+    const auto needed = [this](int nLines) { return (std::max(1, GetNumberOfPlacesNeeded()) - 1) / nLines + 1; };
+    // More lines than the other way's room needs would only leave empty places.
+    const int nLead = bColumnsLead ? std::min<int>(room.cx, needed(room.cy)) : std::min<int>(room.cy, needed(room.cx));
+    const CSize places = bColumnsLead ? CSize(nLead, std::min<int>(room.cy, needed(nLead)))
+                                      : CSize(std::min<int>(room.cx, needed(nLead)), nLead);
+    return GetRequiredGridSize(places.cx, places.cy);
+}
+
 int WGridPickerCtrl::GetMaxColRow(const CRect& rect, BOOL bRows) const
 {
     CRect cells = rect;

@@ -75,6 +75,11 @@ public:
     BOOL IsRowsFirst() const { return m_layout.bRowsFirst; }
     /// The client size for that many columns and rows. One of the two may be -1: as many as all the cells need.
     CSize GetRequiredGridSize(int nColumns, int nRows, GridScrollBar scrollBar = GridScrollBar::None) const;
+    /// The client size of whole cells that fits `rect`, for a grid whose size the user drags by one edge. With
+    /// `bColumnsLead` it has as many columns as the width holds, but no more than the rows that the height holds need;
+    /// then as many rows as the height holds and those columns need. Else the same with rows and columns exchanged.
+    /// At least one cell each way, and never a line of empty places.
+    CSize GetRequiredGridSize(const CRect& rect, BOOL bColumnsLead) const;
     /// The number of whole rows, or else columns, that fit in `rect`; at least 1.
     int GetMaxColRow(const CRect& rect, BOOL bRows) const;
     /// Takes from a client rectangle what is neither cells nor scroll bar: the line that closes shared borders.
@@ -115,6 +120,21 @@ public:
     void ShowHighlight(BOOL bShow) { SetGridStyle(GPS_HIGHLIGHT, bShow); }
     void SetHotTrackDisplay(BOOL bOn) { SetGridStyle(GPS_HOT_TRACK, bOn); }
     BOOL GetHotTrackDisplay() const { return HasGridStyle(GPS_HOT_TRACK); }
+    void SetMouseDragStyle(BOOL bOn) { SetGridStyle(GPS_MOUSE_DRAG, bOn); }
+    BOOL GetMouseDragStyle() const { return HasGridStyle(GPS_MOUSE_DRAG); }
+    void SetZooming(BOOL bOn) { SetGridStyle(GPS_ZOOM, bOn); }
+    BOOL GetZooming() const { return HasGridStyle(GPS_ZOOM); }
+    void SetRBSpecialBehavior(BOOL bOn) { SetGridStyle(GPS_RIGHT_BUTTON, bOn); }
+    BOOL GetRBSpecialBehavior() const { return HasGridStyle(GPS_RIGHT_BUTTON); }
+    void SetSystNoDragRect(BOOL bOn) { SetGridStyle(GPS_SYSTEM_DRAG_RECT, bOn); }
+    BOOL GetSystNoDragRect() const { return HasGridStyle(GPS_SYSTEM_DRAG_RECT); }
+    /// Whether a click gives the grid the keyboard focus.
+    void SetGetFocus(BOOL bOn) { SetGridStyle(GPS_GET_FOCUS, bOn); }
+    BOOL GetGetFocus() const { return HasGridStyle(GPS_GET_FOCUS); }
+    void SetDisableMemPaint(BOOL bOn) { SetGridStyle(GPS_NO_MEMORY_PAINT, bOn); }
+    BOOL GetDisableMemPaint() const { return HasGridStyle(GPS_NO_MEMORY_PAINT); }
+    void SetFocusNavigation(BOOL bOn) { SetGridStyle(GPS_FOCUS_NAVIGATION, bOn); }
+    void SetNoFlatOutline(BOOL bOn) { SetGridStyle(GPS_NO_FLAT_OUTLINE, bOn); }
     void SetAlternateLook(BOOL bOn) { SetGridStyle(GPS_ALTERNATE_LOOK, bOn); }
     BOOL GetAlternateLook() const { return HasGridStyle(GPS_ALTERNATE_LOOK); }
     /// One of the GPB_ values.
