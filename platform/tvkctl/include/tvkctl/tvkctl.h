@@ -40,9 +40,6 @@
 #include <tvkctl/tips/MultiLineTip.h>
 #include <tvkctl/tips/TipPainting.h>
 #include <tvkctl/tips/TipQuery.h>
-<<<<<<< HEAD
 #include <tvkctl/tree/TreeCtrl.h>
 #include <tvkctl/tree/TreeEdit.h>
-=======
 #include <tvkctl/units/Units.h>
->>>>>>> main
