@@ -2,6 +2,7 @@
 
 #include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
+#include "customize/Customization.h"
 #include "flyouts/Flyouts.h"
 #include "inspector/Inspector.h"
 #include "menus/Menus.h"
@@ -47,6 +48,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
+    m_features.push_back(std::make_unique<Customization>(*this));
     return 0;
 }
 
