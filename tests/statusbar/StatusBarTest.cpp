@@ -29,6 +29,9 @@ TEST_F(StatusBar, StandsAlongTheBottomWithItsGroupsAtBothEnds)
     EXPECT_GT(StatusRectOf(CMD_NUM).left, StatusRectOf(CMD_CAPS).right - 1);
     EXPECT_EQ(StatusRectOf(CMD_PANEL).left, bar.left + 4);
     EXPECT_EQ(StatusRectOf(CMD_TIME).right, bar.right - 8);
+    // The line is as tall as a text panel, which stands 3 pixels below the top edge.
+    EXPECT_EQ(StatusRectOf(CMD_PANEL).top, bar.top + 3);
+    EXPECT_EQ(bar.Height(), 21);
 
     // The wide panel takes the room up to the right group, less the gap between them.
     EXPECT_EQ(StatusRectOf(CMD_CAPS).left - StatusRectOf(CMD_WIDE).right, 10);
