@@ -40,6 +40,14 @@ TEST_F(StatusBar, StandsAlongTheBottomWithItsGroupsAtBothEnds)
     EXPECT_FALSE(StatusItem(CMD_SCROLL).IsItemVisible());
 }
 
+TEST_F(StatusBar, WithoutARightGroupTheStretchyPanelReachesTheRightEnd)
+{
+    statusItems = {WTavikStatusBar::SB_NEXT_GROUP, CMD_PANEL, CMD_WIDE};
+    Launch();
+    // The room that the grip keeps at the right end, then 8 pixels.
+    EXPECT_EQ(StatusRectOf(CMD_WIDE).right, WindowRect(Status()).right - 4 - 8);
+}
+
 TEST_F(StatusBar, ANarrowFrameHidesWhatNoLongerFitsAndShowsItAgainWhenWide)
 {
     Launch();
@@ -90,6 +98,14 @@ TEST_F(StatusBar, DraggingTheEdgeSwitchesBetweenOneAndTwoLines)
     user.Press(SizingEdge()).MoveBy(0, Height() / 2).Release();
     EXPECT_FALSE(Status().HasTwoLines());
     EXPECT_EQ(Height(), nOneLine);
+
+    // At the top the sizing edge is the lower one.
+    Status().RestorePreviousDockState();
+    user.Press(SizingEdge()).MoveBy(0, nOneLine).Release();
+    ASSERT_TRUE(Status().HasTwoLines());
+    EXPECT_EQ(WindowRect(Status()).top, FrameClient().top);
+    user.Press(SizingEdge()).MoveBy(0, -Height() / 2).Release();
+    EXPECT_FALSE(Status().HasTwoLines());
 }
 
 TEST_F(StatusBar, DraggingTheBarToTheUpperHalfPutsItAtTheTopAndADoubleClickBringsItBack)
@@ -178,6 +194,14 @@ TEST_F(StatusBar, AMenuPromptTakesThePlaceOfTheItemsUntilTheMenuCloses)
 TEST_F(StatusBar, TextsAreIgnoredWhileSwitchedOffAndTheIdleMessageChangesNothingWhenNoneIsShown)
 {
     Launch();
+    // A prompt for what the pointer is over on the bar itself would only hide it.
+    user.MoveTo(StatusBackground());
+    ASSERT_TRUE(WaitUntil([&] { return CWnd::GetCurrentMessage()->pt.y >= WindowRect(Status()).top; }));
+    Status().SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Shows the time"));
+    EXPECT_FALSE(Status().IsMessageShown());
+    user.MoveTo(CentreOf(frame));
+    ASSERT_TRUE(WaitUntil([&] { return CWnd::GetCurrentMessage()->pt.y < WindowRect(Status()).top; }));
+
     Status().SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Ready"));
     EXPECT_FALSE(Status().IsMessageShown());
 
