@@ -282,6 +282,8 @@ void WTavikStatusBar::OnLButtonDown(UINT nFlags, CPoint pt)
     {
         if (pItem->InCustomizeMode())
             DragBegin(pt);
+        else if (UsePianoEffect())
+            StartPianoEffect(nFlags, pt);
         else if (pItem->IsItemEnabled())
             pItem->OnTBLButtonDown(nFlags, pt);
         return;

@@ -213,6 +213,16 @@ TEST_F(StatusBar, TextsAreIgnoredWhileSwitchedOffAndTheIdleMessageChangesNothing
     EXPECT_FALSE(Status().IsMessageShown());
 }
 
+TEST_F(StatusBar, APressOnAnItemOfAPianoBarSlidesOverTheItems)
+{
+    Launch();
+    Status().SetTBStyle(BARSTYLE_SYSTEM_DEFINED | BARSTYLE_PIANO);
+    user.Press(CentreOf(StatusRectOf(CMD_PANEL)));
+    EXPECT_TRUE(Status().IsPianoEffectOn());
+    user.MoveTo(CentreOf(StatusRectOf(CMD_CAPS))).Release();
+    EXPECT_FALSE(Status().IsPianoEffectOn());
+}
+
 TEST_F(StatusBar, HandlesNameAGroupAndAnIndex)
 {
     statusItems = {
