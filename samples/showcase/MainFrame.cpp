@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
 #include "flyouts/Flyouts.h"
 #include "inspector/Inspector.h"
@@ -40,6 +41,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<Inspector>());
+    m_features.push_back(std::make_unique<Buttons>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
     m_features.push_back(std::make_unique<Panels>(*this));
     m_features.push_back(std::make_unique<StatusBar>(*this));
