@@ -8,6 +8,7 @@
 #include "shortcuts/ShortcutKeys.h"
 #include "statusbar/StatusBar.h"
 #include "tabs/PageTabs.h"
+#include "tabs/TabSides.h"
 #include "toolbars/ToolBars.h"
 
 namespace
@@ -45,6 +46,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
+    m_features.push_back(std::make_unique<TabSides>());
     return 0;
 }
 
