@@ -199,7 +199,8 @@ public:
     void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override
     {
         static constexpr int units[] = {UNIT_POINTS};
-        Create(SPS_RIGHT, AtOrigin(DefaultRect().Size()), pBar, GetID());
+        // A size typed and left with Tab or a click counts, as in the size grid.
+        Create(SPS_RIGHT | SPS_ACCEPT_ON_KILLFOCUS, AtOrigin(DefaultRect().Size()), pBar, GetID());
         Initialize(6, 72, 1, units, 1, 10, UNIT_POINTS, 4, 1, nullptr);
         WTBSpinCtrl::CreateTavikToolBarItem(pBar, data);
     }
@@ -227,7 +228,11 @@ private:
 class PositionSpins : public WTBStackedSpinCtrl
 {
 public:
-    PositionSpins() { SetDefaultDimensions(62, KEEP_SIZE, KEEP_SIZE, KEEP_SIZE); }
+    PositionSpins()
+    {
+        m_nSpinStyle |= SPS_ACCEPT_ON_KILLFOCUS;
+        SetDefaultDimensions(62, KEEP_SIZE, KEEP_SIZE, KEEP_SIZE);
+    }
 
     void Initialize() override
     {
