@@ -1,0 +1,65 @@
+#include "Damage.h"
+
+#include <array>
+#include <cstdint>
+
+namespace
+{
+size_t Below(Random& random, size_t nLimit)
+{
+    return nLimit ? std::uniform_int_distribution<size_t>(0, nLimit - 1)(random) : 0;
+}
+
+void CutShort(std::string& data, Random& random, std::string& what)
+{
+    data.resize(Below(random, data.size()));
+    what += " cut to " + std::to_string(data.size());
+}
+
+void FlipBits(std::string& data, Random& random, std::string& what)
+{
+    const size_t nFlips = 1 + Below(random, 8);
+    for (size_t i = 0; i < nFlips && !data.empty(); ++i)
+    {
+        const size_t nAt = Below(random, data.size());
+        data[nAt] = static_cast<char>(data[nAt] ^ (1 << Below(random, 8)));
+        what += " flip@" + std::to_string(nAt);
+    }
+}
+
+// Counts and lengths are 8, 16 or 32 bits wide in these files; the values are those that overflow a sum, a sign or
+// an allocation.
+void PlantHugeCount(std::string& data, Random& random, std::string& what)
+{
+    static constexpr std::array<std::uint32_t, 7> kValues{0xFFFFFFFF, 0x7FFFFFFF, 0x80000000, 0x0FFFFFFF,
+                                                          0x00010000, 0x0000FFFF, 0x000000FF};
+    if (data.empty())
+        return;
+    const std::uint32_t nValue = kValues[Below(random, kValues.size())];
+    const size_t nWidth = size_t{1} << Below(random, 3);
+    const size_t nAt = Below(random, data.size());
+    for (size_t i = 0; i < nWidth && nAt + i < data.size(); ++i)
+        data[nAt + i] = static_cast<char>(nValue >> (8 * i));
+    what += " count" + std::to_string(8 * nWidth) + "@" + std::to_string(nAt);
+}
+
+void RepeatPart(std::string& data, Random& random, std::string& what)
+{
+    const size_t nAt = Below(random, data.size());
+    const size_t nLength = Below(random, data.size() - nAt + 1);
+    data.insert(nAt, data.substr(nAt, nLength));
+    what += " repeat@" + std::to_string(nAt) + "+" + std::to_string(nLength);
+}
+} // namespace
+
+Bytes Damage(const Bytes& file, Random& random, std::string& what)
+{
+    using Way = void (*)(std::string&, Random&, std::string&);
+    static constexpr std::array<Way, 4> kWays{CutShort, FlipBits, PlantHugeCount, RepeatPart};
+
+    Bytes damaged = file;
+    const size_t nSteps = 1 + Below(random, 3);
+    for (size_t i = 0; i < nSteps; ++i)
+        kWays[Below(random, kWays.size())](damaged.data, random, what);
+    return damaged;
+}

@@ -1,0 +1,58 @@
+// Runs trials `first` to `first + count - 1` of a seed:
+//     soak_trials.exe --seed S --first N --count C [gtest options]
+// and prints a line "tried: N" for each set of trials with the number it made.
+
+#include "rig/CrashReport.h"
+#include "rig/LeakCheck.h"
+#include "rig/MessageBoxes.h"
+#include "Soak.h"
+
+#include <gmock/gmock.h>
+#include <tvkfwk/application/WinApp.h>
+
+#include <cstring>
+#include <string>
+
+SoakRun g_run;
+
+namespace
+{
+/// Longer than the trials of one run take, so that only a hang reaches it.
+constexpr std::chrono::seconds kTimeLimit(150);
+
+class SoakApp : public CWinApp
+{
+public:
+    SoakApp() : CWinApp("Test Host") {}
+
+    int DoMessageBox(const MessageBoxRequest& request) override
+    {
+        return MessageBoxes::Answer({request.text.GetString(), request.caption.GetString(), request.type});
+    }
+};
+
+void ReadOptions(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+    {
+        const auto number = [&] { return std::stoull(argv[++i]); };
+        if (std::strcmp(argv[i], "--seed") == 0)
+            g_run.nSeed = number();
+        else if (std::strcmp(argv[i], "--first") == 0)
+            g_run.nFirst = number();
+        else if (std::strcmp(argv[i], "--count") == 0)
+            g_run.nCount = number();
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    ReadOptions(argc, argv);
+
+    ReportCrashesAndHangs(kTimeLimit);
+    OleInitialize(nullptr);
+    SoakApp app;
+    return RUN_ALL_TESTS();
+}
