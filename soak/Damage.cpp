@@ -18,7 +18,7 @@ void CutShort(std::string& data, Random& random, std::string& what)
 
 void FlipBits(std::string& data, Random& random, std::string& what)
 {
-    const size_t nFlips = 1 + Below(random, 8);
+    const size_t nFlips = 1 + Below(random, 2) * Below(random, 8);
     for (size_t i = 0; i < nFlips && !data.empty(); ++i)
     {
         const size_t nAt = Below(random, data.size());
@@ -58,7 +58,8 @@ Bytes Damage(const Bytes& file, Random& random, std::string& what)
     static constexpr std::array<Way, 4> kWays{CutShort, FlipBits, PlantHugeCount, RepeatPart};
 
     Bytes damaged = file;
-    const size_t nSteps = 1 + Below(random, 3);
+    // Mostly one fault, which a reader is likelier to take past its header checks.
+    const size_t nSteps = Below(random, 4) ? 1 : 2 + Below(random, 2);
     for (size_t i = 0; i < nSteps; ++i)
         kWays[Below(random, kWays.size())](damaged.data, random, what);
     return damaged;

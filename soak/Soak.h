@@ -11,3 +11,21 @@ struct SoakRun
 };
 
 extern SoakRun g_run;
+
+/// The second program of the drag trial: `--offer FORMAT KIND TARGET_PID SEED`. It shows a small window and, when
+/// the mouse is pressed on it, drags data of that format, made as KIND says. Its exit code is the drop's effect.
+int OfferDrag(int argc, char** argv);
+
+/// How the offered data is made up.
+enum class OfferKind
+{
+    OwnTicket,    ///< A ticket of the offering program, which is the shape of real data from a second copy.
+    ForgedTicket, ///< A ticket that names the target's process, with a guessed token.
+    Noise,        ///< Bytes of any length.
+    Count
+};
+
+/// The window of the offering program.
+inline constexpr char kOfferWindowClass[] = "SoakDragOffer";
+/// Its title once its drag has started.
+inline constexpr char kOfferDragging[] = "Dragging";

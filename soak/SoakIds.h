@@ -1,5 +1,13 @@
 #pragma once
 
+#include "host/HostIds.h"
+
 #define IDD_SOAK_NOTES 3101
 #define IDC_SOAK_TEXT 3102
 #define IDR_SOAK_KEYS 3103
+
+#define CMD_STATUS_TEXT (CMD_FIRST_FREE)
+#define CMD_STATUS_CAPS (CMD_FIRST_FREE + 1)
+#define CMD_STATUS_TIME (CMD_FIRST_FREE + 2)
+#define CMD_DYNAMIC_FIRST 0x8800
+#define CMD_DYNAMIC_LAST 0x88FF

@@ -1,6 +1,7 @@
 // Runs trials `first` to `first + count - 1` of a seed:
 //     soak_trials.exe --seed S --first N --count C [gtest options]
-// and prints a line "tried: N" for each set of trials with the number it made.
+// and prints a line "tried: N" for each set of trials with the number it made. The drag trial starts a second copy
+// of the program, with the options of OfferDrag.
 
 #include "rig/CrashReport.h"
 #include "rig/LeakCheck.h"
@@ -48,6 +49,8 @@ void ReadOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--offer") == 0)
+        return OfferDrag(argc, argv);
     testing::InitGoogleMock(&argc, argv);
     ReadOptions(argc, argv);
 
