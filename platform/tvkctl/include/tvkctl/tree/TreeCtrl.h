@@ -53,8 +53,9 @@ public:
     /// (TVI_LAST for null). Each entry is copied by CopyItem, children in order. Returns the copy, or null.
     HTREEITEM CopyBranch(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hAfter);
 
-    /// The same, then deletes the original, keeping the expanded state. A null parent is the item's own. Null, and
-    /// nothing changes, when the new place would lie inside the branch itself.
+    /// The same, then deletes the original, keeping the expanded state. A null parent is that of `hAfter`, or the
+    /// item's own when `hAfter` is TVI_FIRST or TVI_LAST. Null, and nothing changes, when the new place would lie
+    /// inside the branch itself.
     HTREEITEM MoveBranch(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hAfter);
 
     /// Opens a context menu for the item at the screen point, or for the caret item when the point is (-1, -1) (the
