@@ -5,3 +5,4 @@
 #include <tvkui/customize/ResourceIds.h>
 #include <tvkui/customize/SckPrintDlg.h>
 #include <tvkui/customize/SCKViewDialog.h>
+#include <tvkui/customize/ShortcutKeyPage.h>
