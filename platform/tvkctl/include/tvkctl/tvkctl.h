@@ -35,3 +35,5 @@
 #include <tvkctl/tips/MultiLineTip.h>
 #include <tvkctl/tips/TipPainting.h>
 #include <tvkctl/tips/TipQuery.h>
+#include <tvkctl/tree/TreeCtrl.h>
+#include <tvkctl/tree/TreeEdit.h>
