@@ -2,6 +2,7 @@
 
 // The dialogs in which the user customises the application.
 
+#include <tvkui/customize/MenuPage.h>
 #include <tvkui/customize/ResourceIds.h>
 #include <tvkui/customize/SckPrintDlg.h>
 #include <tvkui/customize/SCKViewDialog.h>

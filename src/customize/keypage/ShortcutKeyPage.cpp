@@ -343,8 +343,13 @@ BOOL WShortcutKeyPage::NavigateToConflict() const
 
 void WShortcutKeyPage::Enable(int nID, BOOL bEnable)
 {
-    if (CWnd* pControl = GetDlgItem(nID))
-        pControl->EnableWindow(bEnable);
+    CWnd* pControl = GetDlgItem(nID);
+    if (!pControl)
+        return;
+    // A button that the user has just pressed may become disabled: the focus must not stay on it.
+    if (!bEnable && ::GetFocus() == pControl->m_hWnd)
+        m_keyField.SetFocus();
+    pControl->EnableWindow(bEnable);
 }
 
 void WShortcutKeyPage::UpdateUI()

@@ -1,0 +1,148 @@
+#include "MenuPageTest.h"
+
+#include <tvkfwk/application/WinApp.h>
+#include <tvkfwk/menus/Menu.h>
+
+namespace
+{
+
+std::string Plain(CString strText)
+{
+    if (const int nTab = strText.Find('\t'); nTab >= 0)
+        strText = strText.Left(nTab);
+    strText.Remove('&');
+    return strText.GetString();
+}
+
+} // namespace
+
+std::string Describe(HMENU hMenu)
+{
+    std::string words;
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+    {
+        if (!words.empty())
+            words += ' ';
+        if (const HMENU hPopup = ::GetSubMenu(hMenu, i))
+            words += Plain(GetMenuItemText(hMenu, i)) + "( " + Describe(hPopup) + " )";
+        else if (::GetMenuItemID(hMenu, i) == 0)
+            words += '-';
+        else
+            words += Plain(GetMenuItemText(hMenu, i));
+    }
+    return words;
+}
+
+std::string Describe(const CTreeCtrl& tree, HTREEITEM hParent)
+{
+    std::string words;
+    const auto& menuTree = dynamic_cast<const WMenuTreeCtrl&>(tree);
+    for (HTREEITEM hItem = tree.GetChildItem(hParent); hItem; hItem = tree.GetNextSiblingItem(hItem))
+    {
+        if (!words.empty())
+            words += ' ';
+        if (menuTree.IsSeparator(hItem))
+            words += '-';
+        else if (menuTree.IsEmptyMarker(hItem))
+            words += '~';
+        else if (menuTree.IsMenu(hItem))
+            words += Plain(tree.GetItemText(hItem)) + "( " + Describe(tree, hItem) + " )";
+        else
+            words += Plain(tree.GetItemText(hItem));
+    }
+    return words;
+}
+
+MenuPageTest::Library::Library(const TempFolder& folder)
+{
+    TVKUIInit({.lpszProfileFile = folder.Path("menus.ini").c_str(),
+               .lpszConfigFolder = folder.Path().c_str(),
+               .lpszConfigPrefix = "menus",
+               .lpszAppID = "Menus",
+               .lpszSecondID = "1.0",
+               .nMasterMenu = IDR_MASTER});
+    manager.Initialize(IDR_MASTER);
+    manager.RegisterMenus(IDR_MAIN_MENU, IDR_CONTEXT_MENUS);
+    manager.LoadMainMenu(IDR_MAIN_MENU);
+}
+
+MenuPageTest::MenuPageTest()
+{
+    window.CreateEx(0, AfxRegisterWndClass(0), "Menus", WS_OVERLAPPEDWINDOW, CRect(60, 60, 760, 560), nullptr, 0);
+    ::SetMenu(window.m_hWnd, host.GetMainMenu());
+    AfxGetApp()->m_pMainWnd = &window;
+}
+
+MenuPageTest::~MenuPageTest()
+{
+    if (window.m_hWnd)
+        ::SetMenu(window.m_hWnd, nullptr);
+    AfxGetApp()->m_pMainWnd = AfxGetApp()->m_pActiveWnd = nullptr;
+}
+
+void MenuPageTest::TearDown()
+{
+    if (sheet.m_hWnd)
+        user.Key(VK_ESCAPE);
+    UiTest::TearDown();
+}
+
+void MenuPageTest::Open()
+{
+    Show(window);
+    sheet.AddPage(&page);
+    Start([&] { sheet.DoModal(); });
+    ASSERT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
+
+    // The commands by category, as the command tree offers them.
+    CTreeCtrl& commands = CommandTree();
+    const auto add = [&](HTREEITEM hCategory, const char* lpszName, UINT nID) {
+        commands.SetItemData(commands.InsertItem(lpszName, hCategory), nID);
+    };
+    const HTREEITEM hFile = commands.InsertItem("File");
+    add(hFile, "New", CMD_NEW);
+    add(hFile, "Open", CMD_OPEN);
+    add(hFile, "Save", CMD_SAVE);
+    add(hFile, "Recent File", ID_FILE_MRU_FIRST);
+    const HTREEITEM hEdit = commands.InsertItem("Edit");
+    add(hEdit, "Copy", CMD_COPY);
+    add(hEdit, "Paste", CMD_PASTE);
+    commands.Expand(hFile, TVE_EXPAND);
+    commands.Expand(hEdit, TVE_EXPAND);
+    Settle();
+}
+
+HTREEITEM MenuPageTest::Find(const CTreeCtrl& tree, std::initializer_list<const char*> path) const
+{
+    HTREEITEM hItem = TVI_ROOT;
+    for (const char* lpszText : path)
+    {
+        HTREEITEM hChild = tree.GetChildItem(hItem);
+        while (hChild && Plain(tree.GetItemText(hChild)) != lpszText)
+            hChild = tree.GetNextSiblingItem(hChild);
+        if (!hChild)
+            throw std::runtime_error(std::string("no entry ") + lpszText);
+        hItem = hChild;
+    }
+    return hItem;
+}
+
+CRect MenuPageTest::LabelOf(const CTreeCtrl& tree, HTREEITEM hItem) const
+{
+    const_cast<CTreeCtrl&>(tree).EnsureVisible(hItem);
+    Settle();
+    CRect rect;
+    tree.GetItemRect(hItem, &rect, TRUE);
+    return ClientOnScreen(tree, rect);
+}
+
+void MenuPageTest::Choose(const CTreeCtrl& tree, std::initializer_list<const char*> path)
+{
+    user.Click(CentreOf(LabelOf(tree, Find(tree, path))));
+}
+
+void MenuPageTest::Confirm()
+{
+    user.Click(CentreOf(ControlOf(sheet, "OK")));
+    ASSERT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
+}
