@@ -8,6 +8,7 @@ namespace
 class MenuEditing : public MenuPageTest
 {
 protected:
+    static constexpr char EMPTY[] = "(Empty)";
     void Keys(std::initializer_list<UINT> keys) { user.Keys(keys); }
     std::string ContextMenu(int nIndex) const
     {
@@ -182,6 +183,30 @@ TEST_F(MenuEditing, SeparatorsPlaceHoldersAndReadOnlyCommandsKeepTheirTexts)
         Settle();
         EXPECT_EQ(LabelEditor(), nullptr) << *path.begin();
     }
+}
+
+TEST_F(MenuEditing, TheContextMenuOffersWhatTheEntryAllows)
+{
+    Open();
+    const auto menuAt = [&](std::initializer_list<const char*> path) {
+        user.RightClick(CentreOf(LabelOf(MenuTree(), Find(MenuTree(), path))));
+        HWND hPopup = nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return (hPopup = ::FindWindow("#32768", nullptr)) && ::IsWindowVisible(hPopup); }));
+        const std::string words = Describe(reinterpret_cast<HMENU>(::SendMessage(hPopup, MN_GETHMENU, 0, 0)));
+        user.Key(VK_ESCAPE);
+        Settle();
+        return words;
+    };
+    EXPECT_EQ(menuAt({"Edit", "Copy"}), "Cut Copy Rename Delete - What's This?");
+    EXPECT_EQ(menuAt({"File", "--- Separator ---"}), "Cut Copy Delete - What's This?");
+
+    Choose(MenuTree(), {"Edit", "Copy"});
+    Keys({VK_CONTROL, 'X'});
+    Choose(MenuTree(), {"Edit", "Locked"});
+    user.Key(VK_DELETE);
+    EXPECT_EQ(menuAt({"Edit", "Copy"}), "Paste - Cut Copy Rename Delete - What's This?");
+    Press(IDC_MENU_REMOVE);
+    EXPECT_EQ(menuAt({"Edit", EMPTY}), "What's This?") << "the cut entry went, and the clipboard with it";
 }
 
 TEST_F(MenuEditing, ResetAllPutsBackTheMenuAsDelivered)

@@ -25,6 +25,18 @@ constexpr UINT CopyCharacter = 3;
 constexpr UINT PasteCharacter = 22;
 constexpr UINT CutCharacter = 24;
 
+/// Takes out the separators that the removed entries have left at an end of the menu or next to another.
+void RemoveStraySeparators(CMenu& menu)
+{
+    for (int nPos = menu.GetMenuItemCount() - 1; nPos >= 0; --nPos)
+    {
+        const bool bSeparator = menu.GetMenuItemID(nPos) == 0;
+        const bool bStray = nPos == 0 || nPos == menu.GetMenuItemCount() - 1 || menu.GetMenuItemID(nPos - 1) == 0;
+        if (bSeparator && bStray)
+            menu.DeleteMenu(nPos, MF_BYPOSITION);
+    }
+}
+
 bool IsControlDown()
 {
     return ::GetKeyState(VK_CONTROL) < 0;
@@ -244,14 +256,13 @@ void WMenuTreeCtrl::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
     {
         for (const UINT nID : {ID_MENU_TREE_CUT, ID_MENU_TREE_COPY, ID_MENU_TREE_RENAME, ID_MENU_TREE_DELETE})
             popup.DeleteMenu(nID, MF_BYCOMMAND);
-        popup.DeleteMenu(1, MF_BYPOSITION);
-        if (bNoPaste)
-            popup.DeleteMenu(0, MF_BYPOSITION);
     }
     else if (IsSeparator(hItem) || IsPlaceHolder(hItem))
         popup.DeleteMenu(ID_MENU_TREE_RENAME, MF_BYCOMMAND);
     else if (!CanRemoveItem(hItem))
         popup.DeleteMenu(ID_MENU_TREE_DELETE, MF_BYCOMMAND);
+
+    RemoveStraySeparators(popup);
 
     // The chosen command arrives before the menu returns, and acts on the entry that it was opened for.
     m_hTarget = hItem;

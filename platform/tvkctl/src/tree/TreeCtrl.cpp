@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(WTreeCtrl, CTreeCtrl)
     ON_WM_ENABLE()
     ON_WM_SYSCOLORCHANGE()
     ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &WTreeCtrl::OnBeginDrag)
+    ON_NOTIFY_REFLECT_EX(NM_RCLICK, &WTreeCtrl::OnRightClick)
 END_MESSAGE_MAP()
 
 namespace
@@ -48,6 +49,15 @@ void WTreeCtrl::OnSysColorChange()
 {
     Default();
     ShowEnabledLook();
+}
+
+BOOL WTreeCtrl::OnRightClick(NMHDR*, LRESULT* pResult)
+{
+    // Not every system's tree asks for its context menu by itself.
+    const DWORD dwPoint = ::GetMessagePos();
+    SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), static_cast<LPARAM>(dwPoint));
+    *pResult = 1;
+    return TRUE;
 }
 
 void WTreeCtrl::ShowEnabledLook()

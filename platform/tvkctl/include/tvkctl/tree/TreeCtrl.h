@@ -88,6 +88,7 @@ protected:
     void OnEnable(BOOL bEnable);
     void OnSysColorChange();
     void OnBeginDrag(NMHDR* pHeader, LRESULT* pResult);
+    BOOL OnRightClick(NMHDR* pHeader, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
