@@ -94,21 +94,6 @@ void MenuPageTest::Open()
     Start([&] { sheet.DoModal(); });
     ASSERT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
 
-    // The commands by category, as the command tree offers them.
-    CTreeCtrl& commands = CommandTree();
-    const auto add = [&](HTREEITEM hCategory, const char* lpszName, UINT nID) {
-        commands.SetItemData(commands.InsertItem(lpszName, hCategory), nID);
-    };
-    const HTREEITEM hFile = commands.InsertItem("File");
-    add(hFile, "New", CMD_NEW);
-    add(hFile, "Open", CMD_OPEN);
-    add(hFile, "Save", CMD_SAVE);
-    add(hFile, "Recent File", ID_FILE_MRU_FIRST);
-    const HTREEITEM hEdit = commands.InsertItem("Edit");
-    add(hEdit, "Copy", CMD_COPY);
-    add(hEdit, "Paste", CMD_PASTE);
-    commands.Expand(hFile, TVE_EXPAND);
-    commands.Expand(hEdit, TVE_EXPAND);
     Settle();
 }
 

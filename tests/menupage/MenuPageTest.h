@@ -33,7 +33,7 @@ protected:
     std::string MainMenu() const { return Describe(host.GetMainMenu()); }
     std::string Tree() const { return Describe(MenuTree()); }
     WMenuTreeCtrl& MenuTree() const { return page.GetMenuTree(); }
-    CTreeCtrl& CommandTree() const { return page.GetCommandTree(); }
+    WMenuCommand& CommandTree() const { return page.GetCommandTree(); }
 
     /// The library, started before the page is made.
     struct Library

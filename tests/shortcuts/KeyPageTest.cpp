@@ -18,26 +18,13 @@ protected:
         ShortcutTest::TearDown();
     }
 
-    /// Opens the sheet with the page, whose tree shows the commands of the master menu by category.
+    /// Opens the sheet with the page.
     void Open()
     {
         ShowWindow();
         sheet.AddPage(&page);
         Start([&] { sheet.DoModal(); });
         ASSERT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
-        auto& tree = static_cast<CTreeCtrl&>(*page.GetDlgItem(IDC_SCK_COMMAND_TREE));
-        const auto add = [&](HTREEITEM hCategory, const char* lpszName, UINT nID) {
-            tree.SetItemData(tree.InsertItem(lpszName, hCategory), nID);
-        };
-        const HTREEITEM hFile = tree.InsertItem("File");
-        add(hFile, "New", CMD_NEW);
-        add(hFile, "Open", CMD_OPEN);
-        add(hFile, "Save", CMD_SAVE);
-        const HTREEITEM hEdit = tree.InsertItem("Edit");
-        add(hEdit, "Copy", CMD_COPY);
-        add(hEdit, "Comment", CMD_COMMENT);
-        tree.Expand(hFile, TVE_EXPAND);
-        tree.Expand(hEdit, TVE_EXPAND);
         Settle();
     }
 
@@ -50,6 +37,8 @@ protected:
             {
                 if (tree.GetItemText(hItem) == lpszCommand)
                 {
+                    tree.EnsureVisible(hItem);
+                    Settle();
                     CRect rect;
                     tree.GetItemRect(hItem, &rect, TRUE);
                     user.Click(CentreOf(ClientOnScreen(tree, rect)));

@@ -5,10 +5,28 @@
 #include <tvkfwk/controls/ComboBox.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
+#include <tvkui/customize/Command.h>
 #include <tvkui/customize/MenuTreeCtrl.h>
 #include <tvkui/Export.h>
 
 class CMenu;
+class WMenuPage;
+
+/// The menu commands on the left of the menu page. What the user copies or drags from it becomes the page's clipboard
+/// item, and a drag of it is one that the menu tree takes.
+class TVKUI_API WMenuPageCommandTree : public WMenuCommand
+{
+public:
+    void OnCommandCopy() override;
+    BOOL OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects,
+                     WDragSourceManager*& pManager) override;
+    void OnDragEnd(HTREEITEM hItem, DWORD dwEffect, const WDragSourceManager& manager) override;
+
+private:
+    WMenuPage* GetPage() const;
+
+    std::unique_ptr<WMenuDrag> m_pDrag;
+};
 
 /// The page of the customisation sheet on which the user edits the main menu and the context menus. The command tree
 /// on the left offers the commands; the menu tree on the right mirrors the menu chosen above it. OK, or switching to
@@ -55,7 +73,7 @@ public:
     static BOOL HasDynamicMenusChanged() { return m_bDynamicMenusChanged; }
 
     WMenuTreeCtrl& GetMenuTree() { return m_MenuTree; }
-    CTreeCtrl& GetCommandTree() { return m_CmdTree; }
+    WMenuCommand& GetCommandTree() { return m_CmdTree; }
     int GetCurrentMenu() const { return m_nCurrentMenu; }
 
     /// Set around the removal that ends a move by drag and drop.
@@ -112,7 +130,7 @@ private:
     static BOOL m_bDirtyFlag;
     static BOOL m_bDynamicMenusChanged;
 
-    CTreeCtrl m_CmdTree;
+    WMenuPageCommandTree m_CmdTree;
     WMenuTreeCtrl m_MenuTree;
     CComboBox m_MenuCombo;
     UINT m_nResetMenuResID = 0;

@@ -5,8 +5,8 @@
 #include <tvkfwk/controls/Edit.h>
 #include <tvkfwk/controls/ListBox.h>
 #include <tvkfwk/controls/Static.h>
-#include <tvkfwk/controls/TreeCtrl.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
+#include <tvkui/customize/Command.h>
 #include <tvkui/Export.h>
 #include <tvkui/shortcuts/KeySequence.h>
 
@@ -15,6 +15,13 @@
 class WCustomizeMgr;
 class WIDManager;
 class WSCKManager;
+
+/// The commands that may have shortcut keys, for the shortcut-key page. Mnemonics and shortcut texts are not shown.
+class TVKUI_API WSCKCmdTree : public WCommand
+{
+public:
+    BOOL FilterCommandCategories(CString& strCategory, CString& strCommand, UINT nID) override;
+};
 
 /// The page of the customisation sheet on which the user gives commands their shortcut keys. The user picks a
 /// command, types a key sequence into the key field (each key press becomes a stroke, Backspace takes one back), sees
@@ -133,7 +140,7 @@ private:
     CString m_strLinkedCommand;
     BOOL m_bFirstActivation = TRUE;
 
-    CTreeCtrl m_cmdTree;
+    WSCKCmdTree m_cmdTree;
     CListBox m_keyList;
     CStatic m_helpText;
     CEdit m_keyField;

@@ -132,22 +132,10 @@ void WShortcutKeyPage::AssignShortcutKey()
 
 void WShortcutKeyPage::SelectCommand(UINT nCommand, const CString& strCategory, const CString& strName)
 {
-    for (HTREEITEM hCategory = m_cmdTree.GetRootItem(); hCategory; hCategory = m_cmdTree.GetNextSiblingItem(hCategory))
-    {
-        if (nCommand == kDynamicCommandID && m_cmdTree.GetItemText(hCategory) != strCategory)
-            continue;
-        for (HTREEITEM hItem = m_cmdTree.GetChildItem(hCategory); hItem; hItem = m_cmdTree.GetNextSiblingItem(hItem))
-        {
-            const bool bFound = nCommand == kDynamicCommandID ? m_cmdTree.GetItemText(hItem) == strName
-                                                              : m_cmdTree.GetItemData(hItem) == nCommand;
-            if (bFound && !m_cmdTree.ItemHasChildren(hItem))
-            {
-                m_cmdTree.SelectItem(hItem);
-                m_cmdTree.EnsureVisible(hItem);
-                return;
-            }
-        }
-    }
+    if (nCommand == kDynamicCommandID)
+        m_cmdTree.SelectItem(strCategory, strName);
+    else
+        m_cmdTree.SelectItem(nCommand);
 }
 
 void WShortcutKeyPage::DeleteShortcutKey()

@@ -2,9 +2,11 @@
 
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
+#include <tvkui/core/CommandInfo.h>
 #include <tvkui/core/ConfigKinds.h>
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/IDManager.h>
+#include <tvkui/core/Mnemonics.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/KeyPageIds.h>
 #include <tvkui/customize/SCKViewDialog.h>
@@ -28,6 +30,15 @@ void ResetLinkedCommand()
 constexpr char MultipleConflicts[] = "Conflicts with multiple shortcuts.";
 
 } // namespace
+
+BOOL WSCKCmdTree::FilterCommandCategories(CString& strCategory, CString& strCommand, UINT /*nID*/)
+{
+    CString& strTested = strCommand.IsEmpty() ? strCategory : strCommand;
+    if (!(GetCommandUIFlags(strTested) & kShortcutCommand))
+        return FALSE;
+    StripMnemonic(strTested, kStripAll);
+    return TRUE;
+}
 
 IMPLEMENT_DYNCREATE(WShortcutKeyPage, CPropertyPage)
 
@@ -106,6 +117,8 @@ BOOL WShortcutKeyPage::OnInitDialog()
         pButton->ShowWindow(SW_HIDE);
         pButton->EnableWindow(FALSE);
     }
+    m_cmdTree.FillTree(0U);
+    m_cmdTree.SetLocalTime(WCommand::GetUpdateTime());
     UpdatePage();
     return TRUE;
 }
@@ -214,18 +227,26 @@ void WShortcutKeyPage::OnTableComboChange()
 BOOL WShortcutKeyPage::OnSetActive()
 {
     const BOOL bResult = CPropertyPage::OnSetActive();
+    if (WCommand::GetUpdateTime() > m_cmdTree.GetLocalTime())
+    {
+        m_cmdTree.FillTree(0U);
+        m_cmdTree.SetLocalTime(WCommand::GetUpdateTime());
+    }
     if (std::exchange(m_bFirstActivation, FALSE))
     {
         WCustomizeMgr* pCustomizeMgr = GetCustomizeManager();
         if (pCustomizeMgr && !pCustomizeMgr->IsLinkedCommandSet() && !m_strLinkedCommand.IsEmpty())
             pCustomizeMgr->SetLinkedCommand(m_strLinkedCommand);
     }
+    m_cmdTree.SetLinkedSelection();
     UpdateUI();
     return bResult;
 }
 
 BOOL WShortcutKeyPage::OnKillActive()
 {
+    if (const HTREEITEM hCaret = m_cmdTree.GetSelectedItem())
+        m_cmdTree.UpdateAllSelections(hCaret);
     return TRUE;
 }
 
@@ -255,12 +276,7 @@ void WShortcutKeyPage::OnCmdTreeSelChanged(NMHDR* /*pHeader*/, LRESULT* pResult)
     UpdateUI();
 
     CString strHelp;
-    CString strCategory, strName;
-    const UINT nCommand = GetSelectedCommandID(strCategory, strName);
-    if (nCommand == kDynamicCommandID && GetIDManager())
-        GetIDManager()->GetHelpText(strCategory, strName, strHelp);
-    else if (nCommand)
-        AfxExtractSubString(strHelp, CString::FromResource(nCommand), 0);
+    m_cmdTree.GetHelpText(strHelp);
     SetHelpText(strHelp);
 }
 
@@ -276,8 +292,9 @@ UINT WShortcutKeyPage::GetSelectedCommandID(CString& strCategory, CString& strCo
     if (!hParent || m_cmdTree.ItemHasChildren(hItem))
         return 0;
 
-    strCategory = m_cmdTree.GetItemText(hParent);
-    strCommand = m_cmdTree.GetItemText(hItem);
+    // A dynamic command keeps its real name in the tree, mnemonic marks and all.
+    m_cmdTree.GetTreeItemText(hParent, strCategory);
+    m_cmdTree.GetTreeItemText(hItem, strCommand);
     const WIDManager* pIDManager = GetIDManager();
     if (pIDManager && pIDManager->IsCustomCategory(strCategory))
         return kDynamicCommandID;

@@ -109,6 +109,8 @@ BOOL WMenuPage::OnInitDialog()
     }
     Register(this);
     m_MenuTree.RegisterDropTarget();
+    m_CmdTree.FillTree(0U);
+    m_CmdTree.SetLocalTime(WCommand::GetUpdateTime());
     UpdatePage();
     return TRUE;
 }
@@ -249,12 +251,52 @@ void WMenuPage::OnOK()
 BOOL WMenuPage::OnSetActive()
 {
     CPropertyPage::OnSetActive();
+    if (WCommand::GetUpdateTime() > m_CmdTree.GetLocalTime())
+    {
+        m_CmdTree.FillTree(0U);
+        m_CmdTree.SetLocalTime(WCommand::GetUpdateTime());
+    }
+    m_CmdTree.SetLinkedSelection();
     return TRUE;
 }
 
 BOOL WMenuPage::OnKillActive()
 {
+    if (const HTREEITEM hCaret = m_CmdTree.GetSelectedItem())
+        m_CmdTree.UpdateAllSelections(hCaret);
     return TRUE;
+}
+
+WMenuPage* WMenuPageCommandTree::GetPage() const
+{
+    return dynamic_cast<WMenuPage*>(GetParent());
+}
+
+void WMenuPageCommandTree::OnCommandCopy()
+{
+    // A category of the master menu may hold further categories: only a command can go into a menu.
+    const HTREEITEM hItem = GetDragItem() ? GetDragItem() : m_hContextItem;
+    WMenuPage* pPage = GetPage();
+    if (!pPage || !IsCommand(hItem))
+        return;
+    pPage->ResetCutItem();
+    pPage->GetMenuTree().m_bCut = FALSE;
+    pPage->SetClipboardItem(hItem, this, FALSE);
+}
+
+BOOL WMenuPageCommandTree::OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects,
+                                       WDragSourceManager*& pManager)
+{
+    if (!WMenuCommand::OnDragBegin(hItem, pSource, dwEffects, pManager))
+        return FALSE;
+    m_pDrag = std::make_unique<WMenuDrag>(*pSource, nullptr);
+    return TRUE;
+}
+
+void WMenuPageCommandTree::OnDragEnd(HTREEITEM hItem, DWORD dwEffect, const WDragSourceManager& manager)
+{
+    m_pDrag.reset();
+    WMenuCommand::OnDragEnd(hItem, dwEffect, manager);
 }
 
 void WMenuPage::SetClipboardItem(HTREEITEM hItem, CTreeCtrl* pSource, BOOL bCut)
@@ -303,9 +345,7 @@ void WMenuPage::OnSetFocusCmdTree(NMHDR* /*pHeader*/, LRESULT* pResult)
 {
     *pResult = 0;
     CString strHelp;
-    const HTREEITEM hItem = m_CmdTree.GetSelectedItem();
-    if (hItem && m_CmdTree.GetParentItem(hItem) && !m_CmdTree.ItemHasChildren(hItem))
-        AfxExtractSubString(strHelp, CString::FromResource(static_cast<UINT>(m_CmdTree.GetItemData(hItem))), 0);
+    m_CmdTree.GetHelpText(strHelp);
     ShowHelpText(strHelp);
 }
 
