@@ -133,6 +133,23 @@ TEST_F(MenuEditing, DraggingAnEntryMovesItAndADropOnNothingLeavesIt)
     EXPECT_EQ(Tree(), "File( New Copy - Save ) Edit( Locked )");
 }
 
+TEST_F(MenuEditing, ACommandDraggedFromTheCommandTreeIsCopiedIntoTheMenu)
+{
+    Open();
+    const CRect rcCopy = LabelOf(MenuTree(), Find(MenuTree(), {"Edit", "Copy"}));
+    const CRect rcSave = LabelOf(CommandTree(), Find(CommandTree(), {"File", "Save"}));
+    user.Drag(CentreOf(rcSave), CentreOf(rcCopy));
+    ASSERT_TRUE(WaitUntil([&] { return Tree() == "File( New - Save ) Edit( Copy Save Locked )"; })) << Tree();
+    EXPECT_TRUE(Find(CommandTree(), {"File", "Save"})) << "the command stays on offer";
+
+    Choose(CommandTree(), {"Edit", "Paste"});
+    Keys({VK_CONTROL, 'C'});
+    Choose(MenuTree(), {"File", "New"});
+    Keys({VK_CONTROL, 'V'});
+    Confirm();
+    EXPECT_EQ(MainMenu(), "File( New Paste - Save ) Edit( Copy Save Locked )");
+}
+
 TEST_F(MenuEditing, SwitchingMenusAsksWhetherToKeepTheChanges)
 {
     Open();
