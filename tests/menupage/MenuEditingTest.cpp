@@ -12,7 +12,7 @@ protected:
     void Keys(std::initializer_list<UINT> keys) { user.Keys(keys); }
     std::string ContextMenu(int nIndex) const
     {
-        return Describe(::GetSubMenu(host.GetMainContextMenu()->m_hMenu, nIndex));
+        return Describe(::GetSubMenu(Host().GetMainContextMenu()->m_hMenu, nIndex));
     }
     void ChooseMenu(int nIndex)
     {

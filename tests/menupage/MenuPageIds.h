@@ -13,3 +13,5 @@
 #define CMD_COPY 0x8004
 #define CMD_PASTE 0x8005
 #define CMD_LOCKED 0x8006 // Read-only: its text cannot be changed.
+
+#define IDR_KEYS 0x300

@@ -2,6 +2,7 @@
 
 #include <tvkfwk/application/WinApp.h>
 #include <tvkfwk/menus/Menu.h>
+#include <tvkui/shortcuts/SCKTableData.h>
 
 namespace
 {
@@ -53,23 +54,54 @@ std::string Describe(const CTreeCtrl& tree, HTREEITEM hParent)
     return words;
 }
 
-MenuPageTest::Library::Library(const TempFolder& folder)
+BOOL HostWindow::PreTranslateMessage(MSG* pMsg)
 {
+    return TVKUIGetCustomizeMgr()->TranslateShortcutKeys(pMsg);
+}
+
+LRESULT HostWindow::WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_COMMAND)
+        commands.push_back(LOWORD(wParam));
+    return CWnd::WindowProc(nMessage, wParam, lParam);
+}
+
+MenuPageTest::Library::Library(const TempFolder& folder) : folder(folder)
+{
+    Start();
+}
+
+void MenuPageTest::Library::Start()
+{
+    pManager.reset();
     TVKUIInit({.lpszProfileFile = folder.Path("menus.ini").c_str(),
                .lpszConfigFolder = folder.Path().c_str(),
                .lpszConfigPrefix = "menus",
                .lpszAppID = "Menus",
                .lpszSecondID = "1.0",
                .nMasterMenu = IDR_MASTER});
-    manager.Initialize(IDR_MASTER);
-    manager.RegisterMenus(IDR_MAIN_MENU, IDR_CONTEXT_MENUS);
-    manager.LoadMainMenu(IDR_MAIN_MENU);
+    pManager = std::make_unique<WCustomizeMgr>();
+    pManager->Initialize(IDR_MASTER);
+    pManager->RegisterMenus(IDR_MAIN_MENU, IDR_CONTEXT_MENUS);
+    pManager->LoadMainMenu(IDR_MAIN_MENU);
+    LoadTavikMenusFromFile(0, TRUE);
+    const TSCKTableData noFurtherTables[1] = {};
+    pManager->RegisterShortcutKeys(0, IDR_KEYS, noFurtherTables, 0);
+}
+
+void MenuPageTest::Restart()
+{
+    ::SetMenu(window.m_hWnd, nullptr);
+    SaveTavikMenus();
+    Host().SaveShortcutKeys();
+    library.Start();
+    ::SetMenu(window.m_hWnd, Host().GetMainMenu());
 }
 
 MenuPageTest::MenuPageTest()
 {
     window.CreateEx(0, AfxRegisterWndClass(0), "Menus", WS_OVERLAPPEDWINDOW, CRect(60, 60, 760, 560), nullptr, 0);
-    ::SetMenu(window.m_hWnd, host.GetMainMenu());
+    ::SetMenu(window.m_hWnd, Host().GetMainMenu());
     AfxGetApp()->m_pMainWnd = &window;
 }
 
@@ -91,6 +123,8 @@ void MenuPageTest::Open()
 {
     Show(window);
     sheet.AddPage(&page);
+    for (CPropertyPage* pPage : morePages)
+        sheet.AddPage(pPage);
     Start([&] { sheet.DoModal(); });
     ASSERT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
 

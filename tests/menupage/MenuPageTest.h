@@ -13,7 +13,17 @@
 std::string Describe(HMENU hMenu);
 std::string Describe(const CTreeCtrl& tree, HTREEITEM hParent = TVI_ROOT);
 
-/// A host with a main menu, two context menus and a main window, and the menu page in a sheet.
+/// A main window that translates shortcut keys as a host does, and notes the commands that reach it.
+class HostWindow : public CWnd
+{
+public:
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override;
+
+    std::vector<UINT> commands;
+};
+
+/// A host with a main menu, two context menus, shortcut keys and a main window, and the menu page in a sheet.
 class MenuPageTest : public UiTest
 {
 protected:
@@ -21,7 +31,10 @@ protected:
     ~MenuPageTest() override;
     void TearDown() override;
 
+    /// Shows the sheet with the menu page and the pages added before.
     void Open();
+    /// Saves the menus and the shortcut keys as a host does at shut-down, and starts the library again.
+    void Restart();
     /// The screen rectangle of the label of a tree's entry, found by its path of texts: {"File", "Save"}.
     HTREEITEM Find(const CTreeCtrl& tree, std::initializer_list<const char*> path) const;
     CRect LabelOf(const CTreeCtrl& tree, HTREEITEM hItem) const;
@@ -30,7 +43,8 @@ protected:
     bool IsEnabled(UINT nID) const { return ::IsWindowEnabled(ControlOf(page, nID)); }
     void Confirm();
 
-    std::string MainMenu() const { return Describe(host.GetMainMenu()); }
+    std::string MainMenu() const { return Describe(Host().GetMainMenu()); }
+    WCustomizeMgr& Host() const { return *library.pManager; }
     std::string Tree() const { return Describe(MenuTree()); }
     WMenuTreeCtrl& MenuTree() const { return page.GetMenuTree(); }
     WMenuCommand& CommandTree() const { return page.GetCommandTree(); }
@@ -39,12 +53,15 @@ protected:
     struct Library
     {
         explicit Library(const TempFolder& folder);
-        WCustomizeMgr manager;
+        void Start();
+
+        const TempFolder& folder;
+        std::unique_ptr<WCustomizeMgr> pManager;
     };
 
     Library library{folder};
-    WCustomizeMgr& host = library.manager;
-    CWnd window;
+    HostWindow window;
     CPropertySheet sheet{"Customize"};
     mutable WMenuPage page;
+    std::vector<CPropertyPage*> morePages; ///< Follow the menu page.
 };
