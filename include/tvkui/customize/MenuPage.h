@@ -18,6 +18,8 @@ class TVKUI_API WMenuPageCommandTree : public WMenuCommand
 {
 public:
     void OnCommandCopy() override;
+    /// A dynamic command came or went, and the live menus with it: the menu tree shows them again.
+    BOOL OnAddRemoveCommand() override;
     BOOL OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects,
                      WDragSourceManager*& pManager) override;
     void OnDragEnd(HTREEITEM hItem, DWORD dwEffect, const WDragSourceManager& manager) override;

@@ -284,6 +284,15 @@ void WMenuPageCommandTree::OnCommandCopy()
     pPage->SetClipboardItem(hItem, this, FALSE);
 }
 
+BOOL WMenuPageCommandTree::OnAddRemoveCommand()
+{
+    WMenuCommand::OnAddRemoveCommand();
+    SetLocalTime(GetUpdateTime());
+    if (WMenuPage* pPage = GetPage())
+        pPage->UpdatePage();
+    return TRUE;
+}
+
 BOOL WMenuPageCommandTree::OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects,
                                        WDragSourceManager*& pManager)
 {
