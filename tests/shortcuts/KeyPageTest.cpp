@@ -1,5 +1,6 @@
 #include "ShortcutTest.h"
 
+#include <tvkctl/files/WorkspaceManager.h>
 #include <tvkfwk/dialogs/PropertySheet.h>
 #include <tvkui/customize.h>
 #include <tvkui/customize/KeyPageIds.h>
@@ -230,6 +231,28 @@ TEST_F(KeyPage, WithoutShortcutKeysThePageOpensDisabled)
     EXPECT_FALSE(IsEnabled(IDC_SCK_ASSIGN));
     EXPECT_FALSE(IsEnabled(IDC_SCK_LOAD));
     EXPECT_TRUE(KeyList().empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ShortcutTest, WithAWorkspaceManagerThePageHasNoFileButtons)
+{
+    WWorkspaceManager workspaces(folder.Path().c_str());
+    StartLibrary(&workspaces);
+    ASSERT_TRUE(Register());
+    ShowWindow();
+    WShortcutKeyPage page;
+    CPropertySheet sheet("Customize");
+    sheet.AddPage(&page);
+    Start([&] { sheet.DoModal(); });
+    ASSERT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
+    EXPECT_FALSE(page.GetDlgItem(IDC_SCK_LOAD));
+    EXPECT_TRUE(page.GetDlgItem(IDC_SCK_TABLE)->IsWindowVisible());
+    user.Click(CentreOf(ControlOf(sheet, "Cancel")));
+    ASSERT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
 }
 
 } // namespace
