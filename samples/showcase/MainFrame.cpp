@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
 #include "customize/Customization.h"
 #include "flyouts/Flyouts.h"
@@ -41,6 +42,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<Inspector>());
+    m_features.push_back(std::make_unique<Buttons>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
     m_features.push_back(std::make_unique<Panels>(*this));
     m_features.push_back(std::make_unique<StatusBar>(*this));

@@ -234,9 +234,33 @@ void WDlgToolBars::ExpandDialog(BOOL bExpand)
     }
     for (const UINT nID : ControlsOfSettings)
         GetDlgItem(nID)->EnableWindow(bExpand);
+    EnableCutOffControls(bExpand);
     // Controls that come back from beyond the edge are not always painted again by themselves.
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     TVKUIWriteProfileInt(ProfileSection, ProfileExpanded, bExpand);
+}
+
+void WDlgToolBars::EnableCutOffControls(BOOL bExpand)
+{
+    // What the collapsed window cuts off must not take the focus from the keyboard either.
+    if (bExpand)
+    {
+        for (const HWND hControl : std::exchange(m_CutOffControls, {}))
+            ::EnableWindow(hControl, TRUE);
+        return;
+    }
+    const int nEdge = ClientRectOf(*this, IDC_TOOLBAR_CAPTIONS).left;
+    for (HWND hControl = ::GetWindow(m_hWnd, GW_CHILD); hControl; hControl = ::GetWindow(hControl, GW_HWNDNEXT))
+    {
+        CRect rect;
+        ::GetWindowRect(hControl, &rect);
+        ScreenToClient(&rect);
+        if (rect.left >= nEdge && ::IsWindowEnabled(hControl))
+        {
+            ::EnableWindow(hControl, FALSE);
+            m_CutOffControls.push_back(hControl);
+        }
+    }
 }
 
 void WDlgToolBars::OnExpand()

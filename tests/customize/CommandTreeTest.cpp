@@ -85,6 +85,7 @@ protected:
         const HMEMMENU hTools = mmCreatePopupMenu();
         mmAppendMenu(hTools, MF_STRING, CMD_FIND, "&Find\tT");
         mmAppendMenu(hTools, MF_STRING, CMD_SEARCH, "&Search Menu\tM");
+        mmAppendMenu(hTools, MF_STRING, CMD_UNDERLINE, (std::string(120, 'u') + "\tM").c_str());
         mmAppendMenu(hTools, MF_SEPARATOR, 0, nullptr);
         const HMEMMENU hMenuOnly = mmCreatePopupMenu();
         const HMEMMENU hNested = mmCreatePopupMenu();
@@ -167,9 +168,10 @@ TEST_F(CommandTree, EachTreeKeepsTheCommandsThatMayGoWhereItServes)
     EXPECT_THAT(Lines(toolTree),
                 ElementsAre("File", "  New", "  Open", "  Save", "  Print", "Edit", "  Undo", "  Cut", "  Copy",
                             "  Paste", "Tools", "  Find", "Macros", "  Cut & Dry", "  Tidy"));
-    EXPECT_THAT(Lines(menuTree), ElementsAre("File", "  &New", "  &Open", "  &Save", "  &Print", "Edit", "  &Undo",
-                                             "  Cu&t", "  &Copy", "  &Paste", "Tools", "  &Search Menu", "  Styles",
-                                             "    &Italic", "Macros", "  Cut & Dry", "  Tidy"));
+    EXPECT_THAT(Lines(menuTree),
+                ElementsAre("File", "  &New", "  &Open", "  &Save", "  &Print", "Edit", "  &Undo", "  Cu&t", "  &Copy",
+                            "  &Paste", "Tools", "  &Search Menu", "  " + std::string(120, 'u'), "  Styles",
+                            "    &Italic", "Macros", "  Cut & Dry", "  Tidy"));
     EXPECT_EQ(Caret(toolTree), "File");
 }
 

@@ -46,6 +46,7 @@ TEST_F(ToolBarsDialog, OpensCollapsedUntilTheUserExpandsItAndRemembersThat)
     const HWND hCaptions = ControlOf(dialog, IDC_TOOLBAR_CAPTIONS);
     EXPECT_EQ(TextOf(ControlOf(dialog, IDC_TOOLBAR_EXPAND)), "O&ptions >>");
     EXPECT_FALSE(IsWindowEnabled(hCaptions));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_TOOLBAR_TEXT_ONLY))) << "cut off, so out of the tab order";
     const CRect collapsed = WindowRect(dialog);
     for (const UINT nID : {IDOK, IDCANCEL, IDHELP})
         EXPECT_TRUE(collapsed.PtInRect(CentreOf(ControlOf(dialog, nID)))) << nID;
@@ -54,6 +55,7 @@ TEST_F(ToolBarsDialog, OpensCollapsedUntilTheUserExpandsItAndRemembersThat)
     Press(IDC_TOOLBAR_EXPAND);
     EXPECT_EQ(TextOf(ControlOf(dialog, IDC_TOOLBAR_EXPAND)), "O&ptions <<");
     EXPECT_TRUE(IsWindowEnabled(hCaptions));
+    EXPECT_TRUE(IsWindowEnabled(ControlOf(dialog, IDC_TOOLBAR_TEXT_ONLY)));
     EXPECT_TRUE(WindowRect(dialog).PtInRect(CentreOf(hCaptions)));
     Press(IDCANCEL);
 

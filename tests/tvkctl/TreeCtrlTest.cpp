@@ -129,7 +129,7 @@ TEST_F(TreeControl, TheContextMenuConcernsTheItemUnderTheMouseOrTheCaretItem)
     EXPECT_EQ(tree.GetDropHilightItem(), ha1) << "marked while the menu is open";
     user.Click(MenuEntry("Pick"));
     EXPECT_EQ(hConcerned, ha1);
-    EXPECT_EQ(tree.GetDropHilightItem(), nullptr);
+    EXPECT_EQ(tree.GetItemState(ha1, TVIS_DROPHILITED), 0u);
     EXPECT_THAT(tree.commands, ElementsAre(CMD_PICKED));
 
     Start([&] { hConcerned = tree.InvokeTreeContextMenu(menu, {-1, -1}); });
@@ -162,4 +162,84 @@ TEST_F(TreeControl, TheLabelEditorKeepsEnterInsideADialog)
     EXPECT_EQ(WTreeEdit::Attach(tree), pEdit) << "wrapped once";
     user.Key(VK_ESCAPE);
     EXPECT_EQ(tree.GetEditControl(), nullptr);
+}
+
+namespace
+{
+const CLIPFORMAT cfBranch = static_cast<CLIPFORMAT>(::RegisterClipboardFormat("Tree Test Branch"));
+
+/// Items of this tree may be dragged onto items of another, except onto "a21".
+class DraggingTree : public RecordingTree
+{
+public:
+    HTREEITEM hDragged = nullptr;
+    DWORD dwEnded = ~DWORD{0};
+    HTREEITEM hDroppedOn = nullptr;
+
+    BOOL OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects, WDragSourceManager*&) override
+    {
+        static const BYTE mark[] = {1};
+        pSource->CacheBytes(cfBranch, mark);
+        dwEffects = DROPEFFECT_MOVE;
+        hDragged = hItem;
+        return TRUE;
+    }
+
+    void OnDragEnd(HTREEITEM, DWORD dwEffect, const WDragSourceManager&) override { dwEnded = dwEffect; }
+
+    DROPEFFECT DropHitTest(HTREEITEM hOver) override
+    {
+        CString strText;
+        GetTreeItemText(hOver, strText);
+        return hOver && strText != "a21" ? DROPEFFECT_MOVE : DROPEFFECT_NONE;
+    }
+
+protected:
+    BOOL IsDataAcceptable(COleDataObject* pData) override { return pData->IsDataAvailable(cfBranch); }
+
+    BOOL OnDrop(COleDataObject*, DROPEFFECT, CPoint point) override
+    {
+        hDroppedOn = HitTest(point);
+        WTreeCtrl::OnDrop(nullptr, DROPEFFECT_NONE, point);
+        return TRUE;
+    }
+};
+} // namespace
+
+TEST_F(TreeControl, ItemsAreDraggedOntoTheItemsThatTakeThem)
+{
+    DraggingTree source;
+    DraggingTree target;
+    source.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(310, 10, 480, 160), &host, TREE_ID + 1);
+    target.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(310, 170, 480, 320), &host, TREE_ID + 2);
+    TVINSERTSTRUCT insert{};
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    const auto add = [&](WTreeCtrl& tree, const char* pszText) {
+        insert.item.pszText = const_cast<char*>(pszText);
+        return tree.InsertTreeItem(kTreeInsertPlain, insert, 0);
+    };
+    const HTREEITEM hGoing = add(source, "going");
+    const HTREEITEM hTaker = add(target, "taker");
+    add(target, "a21");
+    target.Register(&target);
+    Settle();
+
+    const auto centreOf = [](WTreeCtrl& tree, HTREEITEM hItem) {
+        CRect rect;
+        tree.GetItemRect(hItem, &rect, TRUE);
+        return ClientOnScreen(tree, rect).CenterPoint();
+    };
+    user.Drag(centreOf(source, hGoing), centreOf(target, hTaker));
+    ASSERT_TRUE(WaitUntil([&] { return source.dwEnded != ~DWORD{0}; }));
+    EXPECT_EQ(source.hDragged, hGoing);
+    EXPECT_EQ(source.dwEnded, DROPEFFECT_MOVE);
+    EXPECT_EQ(target.hDroppedOn, hTaker);
+    EXPECT_EQ(target.GetItemState(hTaker, TVIS_DROPHILITED), 0u) << "the mark goes with the drop";
+
+    source.dwEnded = ~DWORD{0};
+    user.Drag(centreOf(source, hGoing), centreOf(target, target.FindItemByText("a21")));
+    ASSERT_TRUE(WaitUntil([&] { return source.dwEnded != ~DWORD{0}; }));
+    EXPECT_EQ(source.dwEnded, DROPEFFECT_NONE);
 }

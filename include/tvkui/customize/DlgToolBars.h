@@ -9,6 +9,7 @@
 #include <tvkui/toolbar/BarInstanceData.h>
 
 #include <memory>
+#include <vector>
 
 class CFrameWnd;
 class WTavikToolBar;
@@ -79,6 +80,7 @@ private:
     void ApplyToBar(WTavikToolBar& bar, CSize size, BOOL bSizesChanged, CArray<UINT, UINT>& show,
                     CArray<UINT, UINT>& hide);
     void CreateNewBars(CSize size);
+    void EnableCutOffControls(BOOL bExpand);
 
     std::unique_ptr<bar_list::BarList> m_pList;
     WTavikToolBarArray m_BarsToDelete;
@@ -89,6 +91,7 @@ private:
     int m_nCancelLeft = 0;
     int m_nHelpLeft = 0;
     int m_nListHeight = 0;
+    std::vector<HWND> m_CutOffControls; ///< Disabled while the dialog is collapsed.
     UINT m_nInitialAppearance = 0;
     int m_nInitialSizePosition = 0;
 };

@@ -280,7 +280,7 @@ HTREEITEM WTreeCtrl::InvokeTreeContextMenu(CMenu& menu, CPoint ptScreen)
     if (!::IsWindow(hWnd))
         return nullptr;
     if (bMarked)
-        SelectDropTarget(nullptr);
+        ClearDropHilite();
     if (nCommand == ID_TREE_WHATS_THIS)
         WPlugInHelp::ShowWhatsThis(GetParent(), ptScreen);
     else if (nCommand != 0)

@@ -22,7 +22,7 @@ public:
     void Hide() override
     {
         if (m_bShown && m_tree.m_hWnd && m_tree.GetDropHilightItem() == m_hItem)
-            m_tree.SelectDropTarget(nullptr);
+            m_tree.ClearDropHilite();
         m_bShown = FALSE;
     }
 
@@ -64,7 +64,17 @@ DROPEFFECT WTreeCtrl::DropHitTest(CPoint point, WHilite*& pHilite)
 void WTreeCtrl::OnDragLeave()
 {
     WDragDropTarget::OnDragLeave();
-    SelectDropTarget(nullptr);
+    ClearDropHilite();
+}
+
+void WTreeCtrl::ClearDropHilite()
+{
+    // Some systems' trees keep the mark when asked to drop it while no item is selected; the item's state says.
+    if (const HTREEITEM hItem = GetDropHilightItem())
+    {
+        SelectDropTarget(nullptr);
+        SetItemState(hItem, 0, TVIS_DROPHILITED);
+    }
 }
 
 void WTreeCtrl::OnBeginDrag(NMHDR* pHeader, LRESULT* pResult)

@@ -96,6 +96,7 @@ private:
     class DropMark;
 
     void ShowEnabledLook();
+    void ClearDropHilite();
     HTREEITEM CopyChildren(HTREEITEM hFrom, HTREEITEM hTo);
     BOOL IsWithin(HTREEITEM hItem, HTREEITEM hBranch) const;
 };
