@@ -133,6 +133,21 @@ TEST_F(MenuEditing, DraggingAnEntryMovesItAndADropOnNothingLeavesIt)
     EXPECT_EQ(Tree(), "File( New Copy - Save ) Edit( Locked )");
 }
 
+TEST_F(MenuEditing, AnEntryDroppedOutsideAnyTargetIsThrownAway)
+{
+    Open();
+    const CRect rcNew = LabelOf(MenuTree(), Find(MenuTree(), {"File", "New"}));
+    const CRect rcSheet = WindowRect(sheet);
+    user.Drag(CentreOf(rcNew), CPoint(rcSheet.right + 40, rcSheet.top + 40));
+    EXPECT_TRUE(WaitUntil([&] { return Tree() == "File( - Save ) Edit( Copy Locked )"; })) << Tree();
+
+    Choose(MenuTree(), {"Edit"});
+    boxes.Expect(IDCANCEL);
+    user.Drag(CentreOf(LabelOf(MenuTree(), Find(MenuTree(), {"Edit"}))), CPoint(rcSheet.right + 40, rcSheet.top + 40));
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 1; }));
+    EXPECT_EQ(Tree(), "File( - Save ) Edit( Copy Locked )") << "a pop-up goes only when the user agrees";
+}
+
 TEST_F(MenuEditing, ACommandDraggedFromTheCommandTreeIsCopiedIntoTheMenu)
 {
     Open();

@@ -330,7 +330,8 @@ void WMenuTreeCtrl::OnDragEnd(HTREEITEM hItem, DWORD dwEffect, const WDragSource
     m_pDrag.reset();
     m_hTarget = nullptr;
     WMenuPage* pPage = GetPage();
-    const bool bLittered = (dwEffect & DROPEFFECT_LITTER) || (manager.GetLitterEffect() & DROPEFFECT_LITTER);
+    // Let go where nothing takes it, the entry is thrown away; a copy thrown away leaves it where it was.
+    const bool bLittered = dwEffect == DROPEFFECT_NONE && manager.GetLitterEffect() == DROPEFFECT_MOVE;
     // The tree is still inside its notification of the drag, and would touch the entry afterwards.
     if (dwEffect == DROPEFFECT_MOVE || bLittered)
         pPage->PostRemoval(hItem, dwEffect == DROPEFFECT_MOVE);
