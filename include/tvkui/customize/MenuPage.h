@@ -78,6 +78,9 @@ public:
     WMenuCommand& GetCommandTree() { return m_CmdTree; }
     int GetCurrentMenu() const { return m_nCurrentMenu; }
 
+    /// The layout version whose default menu file Reset All reads.
+    static constexpr int kResetLayoutVersion = 7;
+
     /// Set around the removal that ends a move by drag and drop.
     BOOL m_bNoConfirm = FALSE;
 

@@ -18,9 +18,6 @@
 namespace
 {
 
-/// The layout version whose default menu file Reset All reads.
-constexpr int ResetLayoutVersion = 7;
-
 UINT TemplateID()
 {
     const WTvkUiData* pData = GetTvkUiData();
@@ -33,7 +30,8 @@ UINT ResetMenuResID()
     if (!pCustomizeMgr)
         return 0;
     UINT nResID = 0;
-    return pCustomizeMgr->GetMenuResID(ResetLayoutVersion, nResID) ? nResID : pCustomizeMgr->GetFactoryMenu();
+    return pCustomizeMgr->GetMenuResID(WMenuPage::kResetLayoutVersion, nResID) ? nResID
+                                                                               : pCustomizeMgr->GetFactoryMenu();
 }
 
 WContextMenuMgr* ContextMenus()

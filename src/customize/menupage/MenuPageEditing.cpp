@@ -27,8 +27,6 @@ const UINT WM_RESTART_LABEL_EDIT = ::RegisterWindowMessage("WMenuPage restart la
 /// Asks the page to remove an entry. wParam: whether to do so without asking. lParam: the entry.
 const UINT WM_REMOVE_ENTRY = ::RegisterWindowMessage("WMenuPage remove entry");
 
-constexpr int ResetLayoutVersion = 7;
-
 /// Turns off a window's drawing while it lives.
 class NoRedraw
 {
@@ -218,7 +216,7 @@ WMemMenu* WMenuPage::ReadDefaultMenu() const
     WCustomizeMgr* pCustomizeMgr = TVKUIGetCustomizeMgr();
     UINT nStoredID = 0;
     HMENU hMenu = nullptr;
-    if (pCustomizeMgr->GetMenuResID(ResetLayoutVersion, nStoredID))
+    if (pCustomizeMgr->GetMenuResID(WMenuPage::kResetLayoutVersion, nStoredID))
         hMenu = ReadDefaultMenuBar(m_nResetMenuResID, IsContextMenuEdit());
     if (hMenu)
     {
