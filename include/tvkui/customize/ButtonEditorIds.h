@@ -2,7 +2,7 @@
 
 // The button appearance editor: its template, controls, menu and strings.
 #define IDD_BUTTON_APPEARANCE 21792
-#define IDC_BUTTON_PALETTE 1053       // twelve fixed colours
+#define IDC_BUTTON_PALETTE 1053        // twelve fixed colours
 #define IDC_BUTTON_SYSTEM_PALETTE 1054 // the four colours that follow the system's button colours
 #define IDC_BUTTON_HSCROLL 1055
 #define IDC_BUTTON_VSCROLL 1056

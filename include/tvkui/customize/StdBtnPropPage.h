@@ -1,7 +1,7 @@
 #pragma once
 
-#include <tvkui/Export.h>
 #include <tvkui/core/UserImage.h>
+#include <tvkui/Export.h>
 
 #include <tvkctl/drawing/StateBitmap.h>
 #include <tvkctl/grid/GridPickerCtrl.h>
@@ -24,9 +24,9 @@ struct TVKUI_API WBitmapTransaction
     static constexpr UINT VIEW_Y = 10000; ///< `nKind` of a vertical move
     static constexpr UINT VIEW_X = 10001; ///< `nKind` of a horizontal move
 
-    UINT nKind = 0; ///< An image pixel index, 0 to 255, or VIEW_Y or VIEW_X.
-    WORD nOld = 0;  ///< Colour index or position before.
-    WORD nNew = 0;  ///< And after.
+    UINT nKind = 0;           ///< An image pixel index, 0 to 255, or VIEW_Y or VIEW_X.
+    WORD nOld = 0;            ///< Colour index or position before.
+    WORD nNew = 0;            ///< And after.
     BOOL bGroupStart = FALSE; ///< The first change of one action of the user: a stroke, a scroll step, a thumb drag.
 };
 

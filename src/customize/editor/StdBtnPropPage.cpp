@@ -56,8 +56,7 @@ END_MESSAGE_MAP()
 
 WStdBtnPropPage::WStdBtnPropPage()
     : WPlugInWindow(IDD_BUTTON_APPEARANCE), m_pPalette0(std::make_unique<WColorPaletteWnd>(*this, 0)),
-      m_pPalette1(std::make_unique<WColorPaletteWnd>(*this, 1)),
-      m_pEditorWnd(std::make_unique<WBitmapEditorWnd>(*this))
+      m_pPalette1(std::make_unique<WColorPaletteWnd>(*this, 1)), m_pEditorWnd(std::make_unique<WBitmapEditorWnd>(*this))
 {
     WGridPickerCtrl::RegisterWindowClass();
 }
@@ -251,8 +250,7 @@ void WStdBtnPropPage::OnSysColorChange()
 {
     CPropertyPage::OnSysColorChange();
     // Entries 12 to 15 follow the system's button colours, and so does the colour painted with.
-    static constexpr int kFollowed[kSystemColors] = {COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNFACE,
-                                                     COLOR_BTNTEXT};
+    static constexpr int kFollowed[kSystemColors] = {COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT, COLOR_BTNFACE, COLOR_BTNTEXT};
     if (m_nCurrentIndex >= kFixedColors)
         m_crCurrent = ::GetSysColor(kFollowed[m_nCurrentIndex - kFixedColors]);
     Invalidate();

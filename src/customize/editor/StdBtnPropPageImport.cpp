@@ -166,8 +166,8 @@ BOOL WStdBtnPropPage::LoadBitmapFile(const char* lpszPath)
     if (parsed)
     {
         CClientDC screen(nullptr);
-        hBitmap = ::CreateDIBitmap(screen, &parsed->pInfo->bmiHeader, CBM_INIT, parsed->pBits, parsed->pInfo,
-                                   DIB_RGB_COLORS);
+        hBitmap =
+            ::CreateDIBitmap(screen, &parsed->pInfo->bmiHeader, CBM_INIT, parsed->pBits, parsed->pInfo, DIB_RGB_COLORS);
     }
     if (!hBitmap)
     {

@@ -48,8 +48,9 @@ void WStdBtnPropPage::UpdateScrollBars()
         if (!pBar || !pBar->m_hWnd)
             continue;
         ::SetScrollPos(pBar->m_hWnd, SB_CTL, nPosition, TRUE);
-        const UINT nArrows = nPosition <= 0 ? ESB_DISABLE_LTUP : nPosition >= MAX_VIEW ? ESB_DISABLE_RTDN
-                                                                                       : ESB_ENABLE_BOTH;
+        const UINT nArrows = nPosition <= 0          ? ESB_DISABLE_LTUP
+                             : nPosition >= MAX_VIEW ? ESB_DISABLE_RTDN
+                                                     : ESB_ENABLE_BOTH;
         ::EnableScrollBar(pBar->m_hWnd, SB_CTL, ESB_ENABLE_BOTH);
         if (nArrows != ESB_ENABLE_BOTH)
             ::EnableScrollBar(pBar->m_hWnd, SB_CTL, nArrows);
