@@ -20,11 +20,13 @@ constexpr WORD kBitmapFileType = 0x4D42; // "BM"
 constexpr int kColorTableBytes = USER_IMAGE_COLORS * sizeof(RGBQUAD);
 constexpr int kHeaderBytes = sizeof(BITMAPINFOHEADER) + kColorTableBytes;
 
-/// The parts of a bitmap file, inside the file's bytes.
+/// The parts of a bitmap file. The header and colours are copied, since a file does not align them.
 struct FileBitmap
 {
-    const BITMAPINFO* pInfo;
+    std::vector<DWORD> info;
     const BYTE* pBits;
+
+    const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(info.data()); }
 };
 
 template <class T>
@@ -75,7 +77,11 @@ std::optional<FileBitmap> ParseBitmapFile(std::span<const BYTE> bytes)
     const uint64_t nBitsEnd = uint64_t{file.bfOffBits} + nStride * nRows;
     if (nTableEnd > nLength || file.bfOffBits < nTableEnd || nBitsEnd > nLength)
         return std::nullopt;
-    return FileBitmap{reinterpret_cast<const BITMAPINFO*>(bytes.data() + nInfo), bytes.data() + file.bfOffBits};
+    const auto nInfoBytes = static_cast<size_t>(nTableEnd - nInfo);
+    FileBitmap parsed{std::vector<DWORD>((nInfoBytes + sizeof(DWORD) - 1) / sizeof(DWORD)),
+                      bytes.data() + file.bfOffBits};
+    std::memcpy(parsed.info.data(), bytes.data() + nInfo, nInfoBytes);
+    return parsed;
 }
 
 /// A 32-bit picture, top row first, whose pixels can be read as they were drawn.
@@ -166,8 +172,8 @@ BOOL WStdBtnPropPage::LoadBitmapFile(const char* lpszPath)
     if (parsed)
     {
         CClientDC screen(nullptr);
-        hBitmap =
-            ::CreateDIBitmap(screen, &parsed->pInfo->bmiHeader, CBM_INIT, parsed->pBits, parsed->pInfo, DIB_RGB_COLORS);
+        hBitmap = ::CreateDIBitmap(screen, &parsed->Info()->bmiHeader, CBM_INIT, parsed->pBits, parsed->Info(),
+                                   DIB_RGB_COLORS);
     }
     if (!hBitmap)
     {
