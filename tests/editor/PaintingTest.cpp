@@ -2,6 +2,8 @@
 
 #include "ButtonEditorTest.h"
 
+#include <tvkui/core/TBBitmapManager.h>
+
 namespace
 {
 
@@ -48,7 +50,12 @@ TEST_F(Painting, CancelAndAnUnchangedImageLeaveTheButtonWithoutAnImageOfItsOwn)
     EXPECT_FALSE(ImageOf(CMD_SAVE));
 
     OpenEditor(CMD_SAVE);
-    const std::vector<BYTE> standard(page->GetImage().begin(), page->GetImage().end());
+    UserImage standard{};
+    int nIndex = 0;
+    int nColumn = 0;
+    static_cast<WTavikToolBarButton&>(Item(CMD_SAVE, "Standard")).GetBitmapIndex(nIndex, nColumn);
+    WTavikToolBar::GetBitmapManager(frame)->GetButtonDIBData(standard.data(), USER_IMAGE_BYTES, nIndex, nColumn);
+    ASSERT_TRUE(std::ranges::equal(page->GetImage(), standard)) << "the editor starts from the button's face";
     PickColour(RED);
     user.Click(PixelOf(3, 3));
     Choose("Undo");

@@ -76,11 +76,10 @@ void WStdBtnPropPage::Initialise(BITMAPINFO* pBitmapInfo, BYTE* pResult, BYTE* p
     m_pResult = pResult;
     m_pStandardImage = pStandard;
     m_nImageSize = std::min<UINT>(nSize, USER_IMAGE_BYTES);
-    m_Image.fill(0);
-    std::copy_n(pResult, m_nImageSize, m_Image.begin());
     m_pColorTable = std::make_unique<WColorTable>(m_pBitmapInfo, USER_IMAGE_COLORS);
     m_nViewX = m_nViewY = USER_IMAGE_SIDE;
     FillBackground();
+    std::copy_n(pResult, m_nImageSize, m_Image.begin());
     ImageToCanvas();
 }
 

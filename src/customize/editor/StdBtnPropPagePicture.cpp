@@ -276,12 +276,10 @@ void WStdBtnPropPage::OnReset()
         return;
     m_strText = m_strOriginalText;
     UpdateData(FALSE);
+    m_nViewX = m_nViewY = USER_IMAGE_SIDE;
+    FillBackground();
     if (m_pStandardImage)
         std::copy_n(m_pStandardImage, m_nImageSize, m_Image.begin());
-    m_nViewX = m_nViewY = USER_IMAGE_SIDE;
-    const UserImage standard = m_Image;
-    FillBackground();
-    m_Image = standard;
     ImageToCanvas();
     ForgetChanges(FALSE);
     m_bImageAhead = FALSE;
