@@ -2,6 +2,8 @@
 
 // The whole control library, for hosts and tests.
 
+#include <tvkctl/controls/GroupComboBox.h>
+#include <tvkctl/controls/MenuButton.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
 #include <tvkctl/dragdrop/DragSourceManager.h>
 #include <tvkctl/dragdrop/DropEffects.h>
