@@ -240,4 +240,19 @@ TEST_F(Import, AFileDroppedOnTheGridIsReadByItsWholeName)
     EXPECT_EQ(ColourAt(4, 0), BLUE_RGB);
 }
 
+TEST_F(Import, TheEditorLeavesNothingBehind)
+{
+    Close("Cancel");
+    EXPECT_TRUE(LeakCheck::Around([&] {
+        // Without questions, whose answers the test keeps.
+        OpenEditor(CMD_NEW);
+        Choose("Copy");
+        Choose("Paste");
+        Load({.nWidth = 8, .nHeight = 8});
+        PickColour(RED);
+        user.Click(PixelOf(3, 3));
+        Close("Cancel");
+    }));
+}
+
 } // namespace
