@@ -4,4 +4,6 @@
 
 #include <tvkui/controls/DocTabData.h>
 #include <tvkui/controls/LinkedTabCtrl.h>
+#include <tvkui/controls/MultiSpin.h>
 #include <tvkui/controls/TabCtrl.h>
+#include <tvkui/controls/TBUnitSpin.h>

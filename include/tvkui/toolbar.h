@@ -4,6 +4,7 @@
 
 #include <tvkui/toolbar/BarData.h>
 #include <tvkui/toolbar/DockRequests.h>
+#include <tvkui/toolbar/FlyoutBar.h>
 #include <tvkui/toolbar/ItemData.h>
 #include <tvkui/toolbar/ItemEditing.h>
 #include <tvkui/toolbar/Notifications.h>

@@ -4,8 +4,12 @@
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
 #include "cellbar/CellBarIds.h"
+#include "flyouts/FlyoutIds.h"
+#include "inspector/InspectorIds.h"
 #include "menus/MenuIds.h"
+#include "panels/PanelIds.h"
 #include "shortcuts/ShortcutIds.h"
+#include "statusbar/StatusIds.h"
 #include "tabs/TabIds.h"
 #include "toolbars/ToolBarIds.h"
 

@@ -1,8 +1,12 @@
 #include "MainFrame.h"
 
 #include "cellbar/CellBar.h"
+#include "flyouts/Flyouts.h"
+#include "inspector/Inspector.h"
 #include "menus/Menus.h"
+#include "panels/Panels.h"
 #include "shortcuts/ShortcutKeys.h"
+#include "statusbar/StatusBar.h"
 #include "tabs/PageTabs.h"
 #include "toolbars/ToolBars.h"
 
@@ -35,8 +39,12 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Menus>(*this));
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
+    m_features.push_back(std::make_unique<Inspector>());
     m_features.push_back(std::make_unique<ToolBars>(*this));
+    m_features.push_back(std::make_unique<Panels>(*this));
+    m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
+    m_features.push_back(std::make_unique<Flyouts>());
     return 0;
 }
 

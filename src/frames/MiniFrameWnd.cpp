@@ -3,6 +3,7 @@
 #include "frames/FloatingResize.h"
 
 #include <tvkui/frames/ResourceIds.h>
+#include <tvkui/toolbar/FlyoutBar.h>
 #include <tvkui/toolbar/ToolBar.h>
 
 #include <tvkfwk/application/WinApp.h>
@@ -62,8 +63,10 @@ BOOL WTavikMiniFrameWnd::Create(CWnd* pParent, DWORD dwBarStyle, CControlBar* pB
     const DWORD dwCaption = WTavikToolBar::AreCaptionsOn(pParent) ? WS_CAPTION : 0;
     const LPCSTR pszClass =
         AfxRegisterWndClass(CS_DBLCLKS | (bFlyout ? CS_SAVEBITS : 0), ::LoadCursor(nullptr, IDC_ARROW));
-    return CreateWithDockBar(0, pszClass, bFlyout ? FLYOUT_FRAME_STYLE : TOOLBAR_FRAME_STYLE | dwCaption, pParent,
-                             dwBarStyle, IDS_TAVIK_HIDE_TOOLBAR);
+    const auto* pFlyout = bFlyout ? static_cast<const WFlyoutBar*>(pBar) : nullptr;
+    const DWORD dwExStyle = pFlyout && pFlyout->CreateWithTopMostFrame() ? WS_EX_TOPMOST : 0;
+    return CreateWithDockBar(dwExStyle, pszClass, bFlyout ? FLYOUT_FRAME_STYLE : TOOLBAR_FRAME_STYLE | dwCaption,
+                             pParent, dwBarStyle, IDS_TAVIK_HIDE_TOOLBAR);
 }
 
 WTavikToolBar* WTavikMiniFrameWnd::GetToolBar() const

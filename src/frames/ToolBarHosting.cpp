@@ -2,6 +2,7 @@
 
 #include <tvkui/core/MenuTipPlugin.h>
 #include <tvkui/frames/MiniFrameWnd.h>
+#include <tvkui/toolbar/FlyoutBar.h>
 #include <tvkui/toolbar/ToolBar.h>
 
 #include <tvkctl/plugins/PopupPlugIns.h>
@@ -40,7 +41,9 @@ void FloatToolBarIn(WTavikMiniFrameWnd& frame, WTavikToolBar& bar, CPoint ptScre
     PrepareForPlace(bar, AFX_IDW_DOCKBAR_FLOAT);
     frame.m_wndDockBar.DockControlBar(&bar);
     frame.RecalcLayout();
-    frame.SetWindowPos(&CWnd::wndTop, ptScreen.x, ptScreen.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    const auto* pFlyout = &bar == WTavikToolBar::GetFlyoutBar() ? static_cast<WFlyoutBar*>(&bar) : nullptr;
+    const CWnd* pAfter = pFlyout && pFlyout->CreateWithTopMostFrame() ? &CWnd::wndTopMost : &CWnd::wndTop;
+    frame.SetWindowPos(pAfter, ptScreen.x, ptScreen.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if (bar.IsVisible())
     {
         frame.ShowWindow(SW_SHOWNA);

@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(WTavikToolBar, CControlBar)
 
     ON_MESSAGE(WM_HELPHITTEST, &WTavikToolBar::OnHelpHitTest)
     ON_MESSAGE(WM_NOTIFYFORMAT, &WTavikToolBar::OnNotifyFormat)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 WTavikToolBar::WTavikToolBar() = default;

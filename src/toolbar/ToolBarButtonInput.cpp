@@ -3,8 +3,21 @@
 #include <tvkui/toolbar/ToolBarButton.h>
 
 #include <tvkfwk/menus/Menu.h>
+#include <tvkui/toolbar/FlyoutBar.h>
 #include <tvkui/toolbar/ResourceIds.h>
 #include <tvkui/toolbar/ToolBar.h>
+
+namespace
+{
+/// A button on a flyout has done its work once it is clicked: the flyout closes.
+bool CloseFlyoutOf(const WTavikToolBar* pBar)
+{
+    if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(WFlyoutBar)))
+        return false;
+    WTavikToolBar::DeleteFlyout();
+    return true;
+}
+} // namespace
 
 void WTavikToolBarButton::ClickIfPressed()
 {
@@ -54,7 +67,10 @@ BOOL WTavikToolBarButton::OnTBLButtonUp(UINT, CPoint)
     if (HasCapture())
     {
         ClickIfPressed();
-        m_pParentBar->ReleaseItemCapture();
+        // Released on a flyout too, which stays open when it does not close by itself.
+        WTavikToolBar* pBar = m_pParentBar;
+        pBar->ReleaseItemCapture();
+        CloseFlyoutOf(pBar);
     }
     return TRUE;
 }
@@ -85,7 +101,10 @@ BOOL WTavikToolBarButton::OnTBPianoUp(UINT, CPoint point)
 {
     if (GetRect().PtInRect(point))
     {
+        const bool bClicked = IsPressed();
         ClickIfPressed();
+        if (bClicked && CloseFlyoutOf(m_pParentBar))
+            return TRUE;
     }
     else
     {
@@ -110,7 +129,10 @@ void WTavikToolBarButton::OnTBKeyUp(UINT nChar, UINT, UINT)
     if (nChar != VK_SPACE || !m_bEnabled)
         return;
     m_bSpaceDown = FALSE;
+    const bool bClicked = IsPressed();
     ClickIfPressed();
+    if (bClicked)
+        CloseFlyoutOf(m_pParentBar);
 }
 
 void WTavikToolBarButton::OnTBKillFocus(CWnd* pNewWnd)

@@ -5,6 +5,8 @@
 #include "toolbar/BarWalks.h"
 #include "toolbar/editing/ItemDrag.h"
 
+#include <tvkui/items/FlyoutButtons.h>
+
 #include <tvkui/core/UiData.h>
 #include <tvkui/toolbar/ToolBarManager.h>
 #include <tvkui/toolbar/ToolBarNonWindowItem.h>
@@ -78,6 +80,13 @@ void WTavikToolBar::ForgetItem(const WTavikToolBarItem* pItem)
     if (m_pSelectedItem == pItem)
         SelectItem(nullptr, FALSE);
     ItemDrag::ForgetItem(pItem);
+    if (m_pFlyoutButton && static_cast<const WTavikToolBarItem*>(m_pFlyoutButton) == pItem)
+        m_pFlyoutButton = nullptr;
+    if (m_flyoutTimer.pButton && static_cast<const WTavikToolBarItem*>(m_flyoutTimer.pButton) == pItem)
+    {
+        KillFlyoutTimer();
+        m_flyoutTimer.pButton = nullptr;
+    }
     for (WTavikToolBarItem** ppHeld : {&m_input.pFocus, &m_input.pMenuCapture, &m_input.pTracked, &m_resize.pItem})
     {
         if (*ppHeld == pItem)

@@ -53,6 +53,10 @@ void WTavikToolBar::OnLButtonDown(UINT nFlags, CPoint pt)
     {
         DragBegin(pt);
     }
+    else if (UsePianoEffect())
+    {
+        StartPianoEffect(nFlags, pt);
+    }
     else if (pItem->IsItemEnabled())
     {
         pItem->OnTBLButtonDown(nFlags, pt);

@@ -1,5 +1,6 @@
 // What all toolbars of the process share, and how it starts and ends.
 
+#include <tvkui/toolbar/FlyoutBar.h>
 #include <tvkui/toolbar/ToolBar.h>
 
 #include "toolbar/BarWalks.h"
@@ -124,6 +125,11 @@ void WTavikToolBar::DeleteTavikToolBars(CWnd* pFrame)
 void WTavikToolBar::DestroyTavikToolBars()
 {
     ToolBarTips::Shared().Destroy();
+    if (m_pFlyout)
+    {
+        static_cast<WFlyoutBar*>(m_pFlyout)->SetAutoDestroy(TRUE);
+        DeleteFlyout();
+    }
     for (CWnd* pFrame : FrameRegistry::Shared().GetFrames())
         DeleteTavikToolBars(pFrame);
     delete std::exchange(m_pDefaultManager, nullptr);

@@ -29,6 +29,9 @@ class WTavikToolBarItem;
 class WTavikToolBarManager;
 class WTavikToolBarNonWindowItem;
 class WTBBitmapManager;
+class WFlyoutBar;
+class WTavikFlyoutButton;
+class WTavikTimedFlyoutButton;
 struct FlyoutData;
 struct ItemData;
 
@@ -297,6 +300,36 @@ public:
     static void UpdateContextMenu(CMenu& menu, CFrameWnd* pFrame);
 
     /// @}
+    /// @name Flyouts
+    /// A flyout is a small bar that opens beside a flyout button, or where the host launches it, and shows the items of
+    /// a bar of the factory layout. One is open at a time in the process.
+    /// @{
+
+    /// The rows of the flyout table. Each answers FALSE, with 0 in the out value, when no row matches.
+    static BOOL FindFlyoutDefaultID(CFrameWnd* pFrame, UINT nButtonID, UINT& nToolID);
+    static BOOL GetFlyoutToolBarID(CFrameWnd* pFrame, UINT nButtonID, UINT& nBarID);
+    static BOOL GetFlyoutButtonIDFromToolBarID(CFrameWnd* pFrame, UINT nBarID, UINT& nButtonID);
+    static int FindNumFlyoutRows(CFrameWnd* pFrame, UINT nButtonID); ///< 0 when the table gives none.
+
+    /// Opens the flyout of a bar that the flyout table names, at a screen point. `nFlags` holds FLYOUT_ bits.
+    static BOOL LaunchFlyout(UINT nBarID, CPoint ptScreen, UINT nFlags, CWnd* pFrame = nullptr);
+    static BOOL LaunchFlyout(UINT nBarID, CPoint ptScreen, BOOL bHorizontal, BOOL bPiano, CWnd* pFrame = nullptr);
+    static BOOL LaunchFlyout(const char* pszBar, CPoint ptScreen, UINT nFlags, CWnd* pFrame = nullptr);
+    static BOOL LaunchFlyout(const char* pszBar, CPoint ptScreen, BOOL bHorizontal, BOOL bPiano,
+                             CWnd* pFrame = nullptr);
+
+    /// Closes the open flyout, whichever bar it shows. FALSE for one that closes by itself, which is left open.
+    static BOOL DestroyFlyout(UINT nBarID, CWnd* pFrame = nullptr);
+    static BOOL DestroyFlyout(const char* pszBar, CWnd* pFrame = nullptr);
+
+    /// Closes the open flyout when it closes by itself. While the flyout runs a drag or a sweep, that waits for its
+    /// end.
+    static void DeleteFlyout();
+
+    /// The button whose flyout is open; null for a launched one.
+    static WTavikFlyoutButton* GetFlyoutButton() { return m_pFlyoutButton; }
+
+    /// @}
     /// @name Switches for the whole process
     /// @{
 
@@ -468,6 +501,30 @@ public:
 
     /// The selection of customise mode has moved to an item of this bar, or (null) has left the bar.
     virtual void OnItemSelected(WTavikToolBarItem* /*pItem*/) {}
+
+    /// @}
+    /// @name Flyouts and the piano effect
+    /// Points are in client coordinates.
+    /// @{
+
+    /// Opens a flyout for a button of this bar, closing the one that was open. `pIDs` and `nCount` give the items when
+    /// the flyout table names no bar of the frame for `nButtonID`. `cx` and `cy` are the button cell; the flyout goes
+    /// to the screen point `pt`, a column below it when `bVertical`, else a row to its right; `bStrip` keeps it to one
+    /// line when the table gives no row count. Null when it could not be made.
+    WFlyoutBar* CreateFlyout(WTavikFlyoutButton* pButton, CPoint pt, UINT nButtonID, BOOL bVertical, BOOL bStrip,
+                             BOOL bTopMost, int cx, int cy, CString& strName, UINT* pIDs, int& nCount);
+
+    /// Has the button's flyout opened after the bar's flyout delay, unless KillFlyoutTimer comes first.
+    BOOL SetFlyoutTimer(WTavikTimedFlyoutButton* pButton);
+    BOOL KillFlyoutTimer();
+
+    /// A press that slides from item to item, pressing the one under the pointer, and acts on the one where it ends.
+    /// It runs until the button is released, on this bar and on the open flyout.
+    virtual void StartPianoEffect(UINT nFlags, CPoint pt);
+    virtual void EndPianoEffect(UINT nFlags, CPoint pt);
+    virtual void MovePianoEffect(UINT nFlags, CPoint pt);
+    virtual void CancelPianoEffect();
+    virtual BOOL TrackPianoEffect();
 
     /// @}
     /// @name The user's editing of the items
@@ -724,6 +781,7 @@ protected:
     LRESULT OnQueryBarType(WPARAM wParam, LPARAM lParam);
     LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     LRESULT OnNotifyFormat(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR nIDEvent);
     void OnToolTipText(TOOLTIPTEXT& request);
     DECLARE_MESSAGE_MAP()
 
@@ -757,13 +815,23 @@ protected:
     TBarDragState m_drag;
     int m_nFloatWidth = TB_UNBOUNDED;
 
+    /// The delay of timed flyout buttons.
+    struct TFlyoutTimer
+    {
+        BOOL bRunning = FALSE;
+        UINT nDelay = 250; ///< In milliseconds.
+        WTavikTimedFlyoutButton* pButton = nullptr;
+    };
+
     TInputState m_input;
+    TFlyoutTimer m_flyoutTimer;
     TItemResizeState m_resize;
     BOOL m_bDropTarget = FALSE;
 
     static WTavikToolBarManager* m_pDefaultManager; ///< Owned, from InitTavikToolBars to DestroyTavikToolBars.
     static WTavikToolBar* m_pStatusBar;
-    static WTavikToolBar* m_pFlyout;
+    static WTavikToolBar* m_pFlyout; ///< Always a WFlyoutBar.
+    static WTavikFlyoutButton* m_pFlyoutButton;
     static WTavikToolBarItem* m_pSelectedItem;
     static UINT m_unSysStyle;
     static int m_nDefaultBorder;
@@ -814,6 +882,9 @@ private:
     bool IsDropBesideItself(const ItemDrag& drag, CPoint pt);
     void GiveUpItem(const ItemDrag& drag);
     HCURSOR GetItemResizeCursor() const;
+
+    WTavikToolBar* PianoTargetAt(CPoint& pt);
+    void ShowIdleMessage();
 
     void TrackItem(WTavikToolBarItem* pItem);
     void PrepareForPress(const MSG& msg);

@@ -46,4 +46,6 @@ enum
     kImagePosition = 38,
     kImageList = 39,
     kImageExit = 40,
+    kImageShapes = 41,
+    kImageFrontBack = 42,
 };

@@ -3,8 +3,11 @@
 #include "CommandIds.h"
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
+#include "inspector/Inspector.h"
+#include "statusbar/StatusItems.h"
 #include "tabs/PageTabs.h"
 
+#include <tvkui/items.h>
 #include <tvkui/toolbar.h>
 
 namespace
@@ -35,8 +38,8 @@ ItemData g_items[] = {
     Button(ID_VIEW_ZOOM_IN, kImageZoomIn),
     Button(ID_VIEW_ZOOM_OUT, kImageZoomOut),
     Button(ID_VIEW_ACTUAL_SIZE, kImageActualSize),
-    Button(ID_VIEW_GRID, kImageGrid),
-    Button(ID_VIEW_SNAP, kImageSnap),
+    {ID_VIEW_GRID, 0, &WTavikToolBarAutoCheck::ConstructItem, kImageGrid},
+    {ID_VIEW_SNAP, 0, &WTavikToolBarAutoCheck::ConstructItem, kImageSnap},
 
     Button(ID_TOOL_SELECT, kImageSelect),
     Button(ID_TOOL_BOX, kImageBox),
@@ -51,19 +54,38 @@ ItemData g_items[] = {
     Button(ID_ALIGN_TOP, kImageAlignTop),
     Button(ID_ALIGN_MIDDLE, kImageAlignMiddle),
     Button(ID_ALIGN_BOTTOM, kImageAlignBottom),
-    Button(ID_ARRANGE_TO_FRONT, kImageToFront),
+    // Its lower half sends the next command, ID_ARRANGE_TO_BACK.
+    {ID_ARRANGE_TO_FRONT, 0, &WTBStackedButton::ConstructItem, kImageFrontBack},
     Button(ID_ARRANGE_TO_BACK, kImageToBack),
 
     Button(ID_TEXT_BOLD, kImageBold),
     Button(ID_TEXT_ITALIC, kImageItalic),
     Button(ID_TEXT_UNDERLINE, kImageUnderline),
-    Button(ID_TEXT_LEFT, kImageTextLeft),
-    Button(ID_TEXT_CENTRE, kImageTextCentre),
-    Button(ID_TEXT_RIGHT, kImageTextRight),
+    {ID_TEXT_LEFT, 0, &WTavikToolBarRadio::ConstructItem, kImageTextLeft},
+    {ID_TEXT_CENTRE, 0, &WTavikToolBarRadio::ConstructItem, kImageTextCentre},
+    {ID_TEXT_RIGHT, 0, &WTavikToolBarRadio::ConstructItem, kImageTextRight},
 
     Button(ID_WINDOW_CASCADE, kImageCascade),
     Button(ID_WINDOW_TILE_HORZ, kImageTile),
     {ID_PAGE_TABS, 0, &PageTabs::ConstructItem},
+
+    {ID_INDICATOR_POINTER, 0, &PointerPosition::ConstructItem},
+    {ID_INDICATOR_HINT, 0, &StatusSpace::ConstructItem},
+    {ID_INDICATOR_CAPS, 0, &WTBICapsLockStatus::ConstructItem},
+    {ID_INDICATOR_NUM, 0, &WTBINumLockStatus::ConstructItem},
+    {ID_INDICATOR_SCROLL, 0, &WTBIScrollLockStatus::ConstructItem},
+    {ID_INDICATOR_TIME, 0, &WTBITime::ConstructItem},
+    {ID_INDICATOR_DATE, 0, &WTBIDate::ConstructItem},
+    {ID_INSPECT_ZOOM, 0, &Inspector::ConstructZoom},
+    {ID_INSPECT_TEXT, 0, &Inspector::ConstructText},
+    {ID_INSPECT_FONT, 0, &Inspector::ConstructFont},
+    {ID_INSPECT_FONT_SIZE, 0, &Inspector::ConstructFontSize},
+    {ID_INSPECT_POSITION, 0, &Inspector::ConstructPosition},
+    {ID_INSPECT_SIZE, 0, &Inspector::ConstructSize},
+    {ID_INSPECT_OUTLINE, 0, &Inspector::ConstructOutline},
+    {ID_INSPECT_FILL, 0, &Inspector::ConstructFill},
+    {ID_TOOL_SHAPES, 0, &WTavikStateFlyoutButton::ConstructItem, kImageShapes},
+    {ID_ALIGN_GROUP, 0, &WTavikTimedFlyoutButton::ConstructItem, kImageAlignLeft},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ToolBars.h"
 
 #include "CommandIds.h"
+#include "flyouts/Flyouts.h"
 #include "ItemTable.h"
 
 #include <tvkui/toolbar.h>
@@ -16,22 +17,32 @@ constexpr UINT kStandard[] = {
 
 // A section for each mode: the page, one shape, several shapes.
 constexpr UINT kInspector[] = {
-    ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, TB_SPACER_ID,
+    ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE, ID_INSPECT_ZOOM, TB_SPACER_ID,
     ID_VIEW_GRID, ID_VIEW_SNAP, TB_SPACER_ID,
     ID_EDIT_SELECT_ALL,
     TB_NEXT_MODE,
-    ID_EDIT_TEXT, ID_TEXT_BOLD, ID_TEXT_ITALIC, ID_TEXT_UNDERLINE, TB_SPACER_ID,
-    ID_TEXT_LEFT, ID_TEXT_CENTRE, ID_TEXT_RIGHT,
+    ID_INSPECT_TEXT, ID_INSPECT_FONT, ID_INSPECT_FONT_SIZE, ID_TEXT_BOLD, ID_TEXT_ITALIC, ID_TEXT_UNDERLINE,
+    TB_SPACER_ID,
+    ID_TEXT_LEFT, ID_TEXT_CENTRE, ID_TEXT_RIGHT, TB_SPACER_ID,
+    ID_INSPECT_POSITION, ID_INSPECT_SIZE, TB_SPACER_ID,
+    ID_INSPECT_OUTLINE, ID_INSPECT_FILL,
     TB_NEXT_MODE,
     ID_ALIGN_LEFT, ID_ALIGN_CENTRE, ID_ALIGN_RIGHT, TB_SPACER_ID,
-    ID_ALIGN_TOP, ID_ALIGN_MIDDLE, ID_ALIGN_BOTTOM};
+    ID_ALIGN_TOP, ID_ALIGN_MIDDLE, ID_ALIGN_BOTTOM, TB_SPACER_ID,
+    ID_INSPECT_OUTLINE, ID_INSPECT_FILL};
 
 constexpr UINT kTools[] = {
     ID_TOOL_SELECT, TB_SPACER_ID,
-    ID_TOOL_BOX, ID_TOOL_ROUNDED_BOX, ID_TOOL_ELLIPSE, ID_TOOL_DIAMOND, ID_TOOL_NOTE};
+    ID_TOOL_SHAPES, ID_TOOL_NOTE};
+
+// What the flyouts of the Tools and Arrange bars show. They stay hidden until the user tears a flyout off.
+constexpr UINT kShapes[] = {ID_TOOL_BOX, ID_TOOL_ROUNDED_BOX, ID_TOOL_ELLIPSE, ID_TOOL_DIAMOND};
+constexpr UINT kAlign[] = {
+    ID_ALIGN_LEFT, ID_ALIGN_CENTRE, ID_ALIGN_RIGHT,
+    ID_ALIGN_TOP, ID_ALIGN_MIDDLE, ID_ALIGN_BOTTOM};
 
 constexpr UINT kArrange[] = {
-    ID_ARRANGE_TO_FRONT, ID_ARRANGE_TO_BACK, TB_SPACER_ID,
+    ID_ARRANGE_TO_FRONT, ID_ALIGN_GROUP, TB_SPACER_ID,
     ID_EDIT_DUPLICATE, ID_EDIT_CLEAR};
 
 constexpr UINT kWindow[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ};
@@ -55,6 +66,8 @@ constexpr DefaultBar kDefaultBars[] = {
     {"Tools", ID_BAR_TOOLS, kTools, BARSTATE_VISIBLE | BARSTATE_LEFT, {-2, -2}},
     {"Pages", ID_BAR_PAGES, kPages, BARSTATE_VISIBLE | BARSTATE_BOTTOM | BARSTYLE_NO_VERTICAL_DOCK, {-2, -2}},
     {"Window", ID_BAR_WINDOW, kWindow, BARSTATE_FLOATING, {400, 300}},
+    {"Shapes", ID_BAR_SHAPES, kShapes, BARSTATE_FLOATING, {300, 300}},
+    {"Align", ID_BAR_ALIGN, kAlign, BARSTATE_FLOATING, {300, 400}},
 };
 
 /// One choice within one group of the system style.
@@ -85,8 +98,8 @@ END_MESSAGE_MAP()
 
 ToolBars::ToolBars(WTavikMDIFrameWnd& frame) : m_frame(frame)
 {
-    WTavikToolBar::InitTavikToolBars(ItemTable().data(), static_cast<int>(ItemTable().size()), nullptr, 0,
-                                     IDB_BUTTONS_LARGE, IDB_BUTTONS_SMALL);
+    WTavikToolBar::InitTavikToolBars(ItemTable().data(), static_cast<int>(ItemTable().size()), Flyouts::Table().data(),
+                                     static_cast<int>(Flyouts::Table().size()), IDB_BUTTONS_LARGE, IDB_BUTTONS_SMALL);
     for (const DefaultBar& bar : kDefaultBars)
     {
         WTavikToolBar::AddDefaultTavikToolBar(bar.pszName, bar.nID, bar.items.data(),

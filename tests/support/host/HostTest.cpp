@@ -135,6 +135,7 @@ void HostTest::Quit(bool bSave)
 {
     if (bSave)
         Save();
+    Unload();
     WTavikToolBar::DestroyTavikToolBars();
 
     // The end of the main window would end the message loop, which the next launch needs.

@@ -50,6 +50,8 @@ protected:
     virtual TestFrame* NewFrame() { return new TestFrame; }
     virtual void Load();
     virtual void Save();
+    /// Lets go of what an area made for the frame, after saving and before the frame goes.
+    virtual void Unload() {}
 
     // Finding things. What is not there throws, which fails the test by name.
 

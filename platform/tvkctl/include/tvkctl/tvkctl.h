@@ -2,8 +2,9 @@
 
 // The whole control library, for hosts and tests.
 
-#include <tvkctl/controls/GroupComboBox.h>
-#include <tvkctl/controls/MenuButton.h>
+#include <tvkctl/buttons/MenuButton.h>
+#include <tvkctl/combos/AutoSizeCombo.h>
+#include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
 #include <tvkctl/dragdrop/DragSourceManager.h>
 #include <tvkctl/dragdrop/DropEffects.h>
@@ -13,6 +14,7 @@
 #include <tvkctl/drawing/StateBitmap.h>
 #include <tvkctl/drawing/StockObjects.h>
 #include <tvkctl/drawing/Text.h>
+#include <tvkctl/edits/TavikEdit.h>
 #include <tvkctl/environment/Environment.h>
 #include <tvkctl/environment/Screen.h>
 #include <tvkctl/files/Paths.h>
@@ -33,7 +35,11 @@
 #include <tvkctl/plugins/WndPlugIn.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkctl/sounds/Sounds.h>
+#include <tvkctl/spins/SpinBase.h>
+#include <tvkctl/spins/Spinner.h>
+#include <tvkctl/spins/SpinStyles.h>
 #include <tvkctl/startup/Startup.h>
 #include <tvkctl/tips/MultiLineTip.h>
 #include <tvkctl/tips/TipPainting.h>
 #include <tvkctl/tips/TipQuery.h>
+#include <tvkctl/units/Units.h>

@@ -16,6 +16,12 @@ BEGIN_MESSAGE_MAP(WCtrlContainerList, CWnd)
     ON_WM_GETDLGCODE()
     ON_WM_KEYDOWN()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_CONTEXTMENU()
+    ON_WM_SETCURSOR()
     ON_WM_MOUSEWHEEL()
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
@@ -25,7 +31,7 @@ END_MESSAGE_MAP()
 
 BOOL WCtrlContainerList::Register()
 {
-    const WNDCLASS windowClass{.style = CS_GLOBALCLASS,
+    const WNDCLASS windowClass{.style = CS_GLOBALCLASS | CS_DBLCLKS,
                                .lpfnWndProc = ::DefWindowProc,
                                .hInstance = ::GetModuleHandle(nullptr),
                                .hCursor = ::LoadCursor(nullptr, IDC_ARROW),
@@ -45,6 +51,7 @@ void WCtrlContainerList::AddColumns(std::span<const CtrlColumnData> columns)
     }
     MeasureRows();
     LayoutCols(0);
+    CreateControls();
 }
 
 WCtrlColumn* WCtrlContainerList::GetColumn(int nColumn) const
@@ -63,10 +70,11 @@ void WCtrlContainerList::SetRowCount(int nRows)
 
 void WCtrlContainerList::RemoveAll()
 {
+    EndEditItem(FALSE);
     m_headings.DestroyWindow();
     m_columns.clear();
     m_nRows = 0;
-    m_nCurrentRow = m_nSortColumn = -1;
+    m_nCurrentRow = m_nCurrentCol = m_nSortColumn = -1;
     MeasureRows();
     UpdateLayout();
 }

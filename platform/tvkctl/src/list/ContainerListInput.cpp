@@ -35,13 +35,6 @@ void WCtrlContainerList::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
 }
 
-void WCtrlContainerList::OnLButtonDown(UINT /*nFlags*/, CPoint point)
-{
-    SetFocus();
-    if (const int nRow = RowFromPoint(point); nRow >= 0)
-        SelectRowForUser(nRow);
-}
-
 void WCtrlContainerList::SelectRowForUser(int nRow)
 {
     if (m_nRows == 0)

@@ -53,6 +53,8 @@ void WCtrlContainerList::PaintRow(CDC& dc, int nRow, bool bEnabled, bool bFocuse
         dc.SetTextColor(::GetSysColor(colors.nText));
         pColumn->DrawRow(dc, nRow, rcCell);
         PaintLines(dc, rcCell);
+        if (bFocused && m_bShowFocus && nRow == m_nCurrentRow && pColumn->GetIndex() == m_nCurrentCol)
+            pColumn->DrawItemFocus(dc, rcCell);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <tvkctl/list/CtrlColumn.h>
 
+#include <tvkctl/list/CtrlContainerList.h>
+
 namespace
 {
 
@@ -21,6 +23,56 @@ int WCtrlColumn::MeasureItemHeight(CDC& dc)
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);
     return metrics.tmHeight + 2 * CellPadding.cy;
+}
+
+BOOL WCtrlColumn::CreateControl()
+{
+    if (!m_bControlCreated)
+    {
+        m_bControlCreated = TRUE;
+        if (m_pControl)
+            NotifyParent(CCLN_CONTROLCREATED);
+    }
+    return TRUE;
+}
+
+BOOL WCtrlColumn::BeginEditRow(int nRow, CPoint point)
+{
+    if (!m_pControl || !m_pControl->m_hWnd || !m_pList)
+        return FALSE;
+    const CSize size = m_pList->GetCellRect(m_nIndex, nRow).Size();
+    m_pControl->SetWindowPos(nullptr, point.x, point.y, size.cx, size.cy, SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_pControl->SetFocus();
+    m_bEditing = TRUE;
+    return TRUE;
+}
+
+void WCtrlColumn::EndEditRow(BOOL /*bKeep*/)
+{
+    m_bEditing = FALSE;
+    if (m_pControl && m_pControl->m_hWnd)
+        m_pControl->ShowWindow(SW_HIDE);
+}
+
+void WCtrlColumn::DrawItemFocus(CDC& dc, const CRect& rcCell)
+{
+    CRect rcFocus = rcCell;
+    rcFocus.DeflateRect(1, 1);
+    dc.DrawFocusRect(&rcFocus);
+}
+
+LRESULT WCtrlColumn::NotifyParent(UINT nCode, UINT nEvent)
+{
+    if (!m_pList || !m_pList->m_hWnd)
+        return 0;
+    const HWND hList = m_pList->m_hWnd;
+    const UINT_PTR nID = ::GetDlgCtrlID(hList);
+    const HWND hControl = m_pControl ? m_pControl->m_hWnd : nullptr;
+    CtrlColumnNotify notification{{{hList, nID, nCode}, m_nIndex, m_pList->GetCurrentRow()},
+                                  hControl,
+                                  hControl ? static_cast<UINT>(::GetDlgCtrlID(hControl)) : 0,
+                                  nEvent};
+    return ::SendMessage(::GetParent(hList), WM_NOTIFY, nID, reinterpret_cast<LPARAM>(&notification));
 }
 
 void WCtrlColumn::DrawCellText(CDC& dc, const CString& strText, const CRect& rcCell) const

@@ -52,9 +52,14 @@ public:
     /// True during UpdateDataSrc, so that UpdateView can tell the echo of the view's own change.
     bool IsUpdateInProgress() const { return m_bUpdateInProgress; }
 
+    /// Which part of the source the view shows (a row, an item...); the source gives the number its meaning.
+    UINT GetViewNumber() const { return m_nNumber; }
+    void SetViewNumber(UINT nNumber) { m_nNumber = nNumber; }
+
 private:
     friend class WLinkCtrlDataSrc;
 
     WLinkCtrlDataSrc* m_pDataSrc = nullptr;
+    UINT m_nNumber = 0;
     bool m_bUpdateInProgress = false;
 };

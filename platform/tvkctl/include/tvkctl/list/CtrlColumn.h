@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class CWnd;
 class WCtrlColumn;
 class WCtrlContainerList;
 
@@ -50,6 +51,47 @@ public:
     virtual CString GetText(int /*nRow*/) const { return {}; }
     virtual BOOL SetText(int /*nRow*/, const CString& /*strText*/) { return FALSE; }
 
+    // A column may edit its cells with a control: a child window of the list that stands over the cell being edited
+    // and is hidden otherwise. The list passes the mouse to the column under it first; an answer of TRUE means that
+    // the column has dealt with it. Points are in the list's client coordinates.
+
+    /// Called once the list has a window. The column makes its control here and then calls this, which tells the
+    /// list's parent (CCLN_CONTROLCREATED) when there is a control.
+    virtual BOOL CreateControl();
+    /// Moves the control over a cell whose top left corner is `point`, and gives it the focus.
+    virtual BOOL BeginEditRow(int nRow, CPoint point);
+    /// Hides the control; with `bKeep` what was typed in it is kept, else dropped.
+    virtual void EndEditRow(BOOL bKeep);
+    BOOL IsEditing() const { return m_bEditing; }
+    /// Marks the current cell of a list that has the focus.
+    virtual void DrawItemFocus(CDC& dc, const CRect& rcCell);
+    virtual BOOL OnCtrlColLButtonDown(UINT /*nFlags*/, CPoint /*point*/, int /*nRow*/) { return FALSE; }
+    virtual BOOL OnCtrlColLButtonUp(UINT /*nFlags*/, CPoint /*point*/, int /*nRow*/) { return FALSE; }
+    virtual BOOL OnCtrlColLButtonDblClk(UINT /*nFlags*/, CPoint /*point*/, int /*nRow*/) { return FALSE; }
+    virtual BOOL OnCtrlColRButtonDown(UINT /*nFlags*/, CPoint /*point*/, int /*nRow*/) { return FALSE; }
+    virtual BOOL OnCtrlColRButtonUp(UINT /*nFlags*/, CPoint /*point*/, int /*nRow*/) { return FALSE; }
+    /// `point` is on the screen.
+    virtual BOOL OnCtrlColContextMenu(CWnd* /*pWnd*/, CPoint /*point*/) { return FALSE; }
+    /// For WM_SETCURSOR over the column's cells.
+    virtual BOOL OnCtrlColSetCursor(UINT /*nHitTest*/, UINT /*message*/) { return FALSE; }
+    /// The list has made another cell the current one.
+    virtual void OnSelChange(int /*nColumn*/, int /*nRow*/) {}
+
+    /// The column's control, or null.
+    CWnd* GetControl() const { return m_pControl; }
+    /// Sends the list's parent a CtrlColumnNotify about this column.
+    LRESULT NotifyParent(UINT nCode, UINT nEvent = 0);
+
+protected:
+    /// For a column that works out its own width; the list lays out its columns again only when asked to.
+    void SetWidth(int nWidth) { m_data.nWidth = nWidth; }
+    /// The control is borrowed: the column ends it itself.
+    void SetControl(CWnd* pControl) { m_pControl = pControl; }
+    void SetEditing(BOOL bEditing) { m_bEditing = bEditing; }
+    /// Whether CreateControl has run.
+    BOOL IsControlCreated() const { return m_bControlCreated; }
+    void SetControlCreated(BOOL bCreated) { m_bControlCreated = bCreated; }
+
     WCtrlContainerList* GetList() const { return m_pList; }
     int GetIndex() const { return m_nIndex; }
     const CtrlColumnData& GetData() const { return m_data; }
@@ -67,6 +109,9 @@ private:
     int m_nIndex = 0;
     int m_nRows = 0;
     CtrlColumnData m_data;
+    CWnd* m_pControl = nullptr;
+    BOOL m_bControlCreated = FALSE;
+    BOOL m_bEditing = FALSE;
 };
 
 /// A column of texts that the user cannot edit.

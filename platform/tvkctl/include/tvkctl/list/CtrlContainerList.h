@@ -9,6 +9,10 @@
 /// \name Notifications
 /// The list's parent gets them as WM_NOTIFY with a CtrlListNotify.
 /// @{
+inline constexpr UINT CCLN_CONTROLEVENT = 0x401;     ///< A column's control sent a WM_COMMAND; its code is nEvent.
+inline constexpr UINT CCLN_CONTROLCREATED = 0x403;   ///< A column has made its control.
+inline constexpr UINT CCLN_BEGINEDIT = 0x404;        ///< A column's control is about to edit a cell.
+inline constexpr UINT CCLN_CONTROLACTIVATED = 0x406; ///< A column's control has taken the focus.
 inline constexpr UINT CCLN_HEADINGCLICKED = 0x40A;
 inline constexpr UINT CCLN_ROWCHANGED = 0x40B; ///< The user made another row the current one.
 /// @}
@@ -18,6 +22,15 @@ struct CtrlListNotify
     NMHDR hdr;
     int nColumn; ///< -1 when the notification is about no column.
     int nRow;    ///< -1 when it is about no row.
+};
+
+/// What the CCLN_ notifications about a column's control carry.
+struct CtrlColumnNotify
+{
+    CtrlListNotify list;
+    HWND hwndControl; ///< Null for a column that has no window.
+    UINT nControlID;
+    UINT nEvent; ///< The control's notification code, for CCLN_CONTROLEVENT.
 };
 
 /// For LayoutCols: the columns grow or shrink in proportion until they fill the list's width.
@@ -70,11 +83,30 @@ public:
 
     /// The row at a client point, or -1.
     int RowFromPoint(CPoint point) const;
+    /// The cell at a client point; FALSE outside the cells.
+    BOOL ColRowFromPoint(CPoint point, int& nColumn, int& nRow) const;
+
+    /// The column whose control edits the current row; -1 for none.
+    int GetCurrentCol() const { return m_nCurrentCol; }
+    void SetCurrentCol(int nColumn);
+    /// Edits a cell with its column's control, ending the edit that runs. FALSE for a column without a control.
+    BOOL EditColRow(int nColumn, int nRow);
+    /// Edits the current cell, or the first cell of the current row whose column has a control.
+    BOOL EditItem();
+    /// Ends the edit that runs, keeping what was typed or not.
+    void EndEditItem(BOOL bKeep);
+    /// The column being edited, or -1.
+    int GetEditCol() const;
+    /// Shows or hides the mark of the current cell.
+    void UpdateFocus(BOOL bShow);
 
     LRESULT NotifyParent(UINT nCode, int nColumn, int nRow);
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    /// Passes a column's control's commands on as CCLN_CONTROLEVENT, and its taking the focus as
+    /// CCLN_CONTROLACTIVATED.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -85,6 +117,12 @@ protected:
     UINT OnGetDlgCode();
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
@@ -120,11 +158,18 @@ private:
     void PaintFocus(CDC& dc) const;
     void PaintLines(CDC& dc, const CRect& rcCell) const;
 
+    void CreateControls();
+    WCtrlColumn* ColumnOfControl(HWND hControl) const;
+    using ColumnMouse = BOOL (WCtrlColumn::*)(UINT, CPoint, int);
+    bool PassMouse(ColumnMouse handler, UINT nFlags, CPoint point);
+
     std::vector<std::unique_ptr<WCtrlColumn>> m_columns;
     CWnd m_headings; ///< The system's header control; no window without CCLS_HEADINGS.
     HFONT m_hFont = nullptr;
     int m_nRows = 0;
     int m_nCurrentRow = -1;
+    int m_nCurrentCol = -1;
+    bool m_bShowFocus = true;
     int m_nTopRow = 0;
     int m_nScrollLeft = 0;
     int m_nRowHeight = 1;

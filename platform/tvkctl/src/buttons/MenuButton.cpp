@@ -1,6 +1,6 @@
 // A push button that opens a pop-up menu.
 
-#include <tvkctl/controls/MenuButton.h>
+#include <tvkctl/buttons/MenuButton.h>
 
 #include <tvkfwk/menus/Menu.h>
 

@@ -1,6 +1,6 @@
 // A drop-down list of entries in groups.
 
-#include <tvkctl/controls/GroupComboBox.h>
+#include <tvkctl/combos/GroupComboBox.h>
 
 #include <tvkfwk/gdi/DC.h>
 

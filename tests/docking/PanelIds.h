@@ -1,0 +1,7 @@
+#pragma once
+
+#define IDD_TEST_NOTES 3001
+#define IDD_TEST_SHAPES 3002
+#define IDD_TEST_LAYERS 3003
+#define IDC_TEST_TEXT 3010
+#define IDC_TEST_LIST 3011

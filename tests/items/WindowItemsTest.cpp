@@ -1,0 +1,130 @@
+// Combos, edits and sliders on a toolbar, as the user types into them.
+
+#include "Items.h"
+
+using testing::Contains;
+using testing::Not;
+
+TEST_F(Items, AComboTellsItsItemOfAChoiceOrACancelAndKeepsThatFromTheBar)
+{
+    ZoomCombo& combo = ItemOf<ZoomCombo>(CMD_ZOOM);
+    const CRect field = WindowRect(combo);
+    const CPoint arrow(field.right - 6, field.CenterPoint().y);
+
+    user.Click(arrow);
+    ASSERT_TRUE(WaitUntil([&] { return combo.GetDroppedState(); }));
+    user.Key(VK_DOWN).Key(VK_RETURN);
+    EXPECT_EQ(TextOf(combo.GetComboEdit()), "50%");
+    EXPECT_GE(combo.counts.nOk, 1);
+    EXPECT_THAT(Frame().CodesFrom(CMD_ZOOM), Not(Contains(CBN_SELENDOK)));
+
+    user.Click(arrow);
+    ASSERT_TRUE(WaitUntil([&] { return combo.GetDroppedState(); }));
+    user.Key(VK_ESCAPE);
+    EXPECT_GE(combo.counts.nCancel, 1);
+    EXPECT_THAT(Frame().CodesFrom(CMD_ZOOM), Not(Contains(CBN_SELENDCANCEL)));
+    EXPECT_THAT(Frame().CodesFrom(CMD_ZOOM), Contains(CBN_DROPDOWN));
+
+    const int nOkBefore = combo.counts.nOk;
+    TypeOver(combo.GetComboEdit(), "150%");
+    user.Key(VK_RETURN);
+    EXPECT_EQ(combo.counts.nOk, nOkBefore + 1);
+    EXPECT_EQ(TextOf(combo), "150%");
+}
+
+TEST_F(Items, AComboDropsAListAsLongAsItsEntriesNeed)
+{
+    ZoomCombo& combo = ItemOf<ZoomCombo>(CMD_ZOOM);
+    user.Click(CPoint(WindowRect(combo).right - 6, WindowRect(combo).CenterPoint().y));
+    ASSERT_TRUE(WaitUntil([&] { return combo.GetDroppedState(); }));
+    COMBOBOXINFO info{.cbSize = sizeof info};
+    ASSERT_TRUE(GetComboBoxInfo(combo.m_hWnd, &info));
+    const int nEntries = WindowRect(info.hwndList).Height() / combo.GetItemHeight(0);
+    EXPECT_EQ(nEntries, 3);
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(WindowRect(combo).Height(), RectOf(CMD_ZOOM).Height());
+}
+
+TEST_F(Items, AnEditsNotificationsReachItsItemAndReturnTakesItsText)
+{
+    NameEdit& edit = ItemOf<NameEdit>(CMD_NAME);
+    TypeOver(edit, "abc");
+    EXPECT_EQ(edit.nChanges, 3);
+    EXPECT_THAT(Frame().CodesFrom(CMD_NAME), Not(Contains(EN_CHANGE)));
+    EXPECT_THAT(Frame().CodesFrom(CMD_NAME), Contains(EN_SETFOCUS));
+    user.Key(VK_RETURN);
+    EXPECT_EQ(edit.strTaken, "abc");
+    EXPECT_NE(::GetFocus(), edit.m_hWnd);
+
+    TypeOver(edit, "abd");
+    user.Key(VK_ESCAPE);
+    EXPECT_EQ(edit.nCancels, 1);
+    EXPECT_EQ(edit.strTaken, "abc");
+}
+
+TEST_F(Items, ASlidersEditTakesANumberWhenTheUserLeavesIt)
+{
+    LevelSlider& slider = ItemOf<LevelSlider>(CMD_LEVEL);
+    CEdit& edit = *slider.GetSliderEdit();
+    EXPECT_EQ(TextOf(edit), "20");
+
+    const struct
+    {
+        const char* pszTyped;
+        int nPosition;
+    } cases[] = {{"250", 100}, {"x-5y", -5}, {"-", 0}, {"99999999999", 100}};
+    for (const auto& [pszTyped, nPosition] : cases)
+    {
+        const int nBefore = slider.nPositions;
+        TypeOver(edit, pszTyped);
+        user.Key(VK_TAB);
+        EXPECT_EQ(slider.GetPos(), nPosition) << pszTyped;
+        EXPECT_EQ(TextOf(edit), std::to_string(nPosition)) << pszTyped;
+        EXPECT_EQ(slider.nPositions, nBefore + 1) << pszTyped;
+    }
+
+    user.Click(CentreOf(edit)).Key(VK_NEXT);
+    EXPECT_EQ(slider.GetPos(), 100);
+    user.Key(VK_PRIOR);
+    EXPECT_EQ(slider.GetPos(), 90);
+    EXPECT_EQ(TextOf(edit), "90");
+}
+
+TEST_F(Items, ASlidersEditShowsWhereTheHostPutsTheSlider)
+{
+    LevelSlider& slider = ItemOf<LevelSlider>(CMD_LEVEL);
+    for (const auto& [nSet, pszShown] : {std::pair{-5, "-5"}, {500, "100"}, {-50, "-10"}})
+    {
+        slider.SendMessage(TBM_SETPOS, TRUE, nSet);
+        EXPECT_EQ(TextOf(*slider.GetSliderEdit()), pszShown);
+    }
+}
+
+TEST_F(Items, ASlidersEditStandsBesideItOnlyOnHorizontalBars)
+{
+    LevelSlider& slider = ItemOf<LevelSlider>(CMD_LEVEL);
+    const CRect edit = WindowRect(*slider.GetSliderEdit());
+    EXPECT_EQ(edit.left, WindowRect(slider).right + WTavikToolBarSlider::m_nSliderEditMargin);
+    EXPECT_EQ(RectOf(CMD_LEVEL).right, edit.right);
+    EXPECT_GT(slider.GetMinimumLength(), edit.Width());
+
+    WTavikToolBar::DockToolBar("Controls", DOCKPOS_LEFT, 0, 0);
+    Settle();
+    EXPECT_FALSE(slider.GetSliderEdit()->IsWindowVisible());
+    EXPECT_EQ(RectOf(CMD_LEVEL), WindowRect(slider));
+}
+
+TEST_F(Items, SlidingFromADroppedComboToAHoverComboDropsThatOne)
+{
+    HoverCombo& first = ItemOf<HoverCombo>(CMD_HOVER_A);
+    HoverCombo& second = ItemOf<HoverCombo>(CMD_HOVER_B);
+    user.Click(CentreOf(first));
+    ASSERT_TRUE(WaitUntil([&] { return first.GetDroppedState(); }));
+    EXPECT_TRUE(first.HasHoverCapture());
+
+    user.MoveTo(CentreOf(second));
+    ASSERT_TRUE(WaitUntil([&] { return second.GetDroppedState() && !first.GetDroppedState(); }));
+    EXPECT_TRUE(second.HasHoverCapture());
+    user.Key(VK_ESCAPE);
+    EXPECT_FALSE(second.HasHoverCapture());
+}
