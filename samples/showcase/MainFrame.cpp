@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "buttonimages/ButtonImages.h"
 #include "cellbar/CellBar.h"
 #include "flyouts/Flyouts.h"
 #include "inspector/Inspector.h"
@@ -44,6 +45,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Panels>(*this));
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
+    m_features.push_back(std::make_unique<ButtonImages>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
     return 0;
 }
