@@ -4,6 +4,7 @@
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
 #include "buttonimages/ButtonImageIds.h"
+#include "buttons/ButtonIds.h"
 #include "cellbar/CellBarIds.h"
 #include "flyouts/FlyoutIds.h"
 #include "inspector/InspectorIds.h"

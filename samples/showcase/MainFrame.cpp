@@ -1,7 +1,9 @@
 #include "MainFrame.h"
 
 #include "buttonimages/ButtonImages.h"
+#include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
+#include "customize/Customization.h"
 #include "flyouts/Flyouts.h"
 #include "inspector/Inspector.h"
 #include "menus/Menus.h"
@@ -41,12 +43,14 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<ShortcutKeys>());
     m_features.push_back(std::make_unique<PageTabs>(*this));
     m_features.push_back(std::make_unique<Inspector>());
+    m_features.push_back(std::make_unique<Buttons>(*this));
     m_features.push_back(std::make_unique<ToolBars>(*this));
     m_features.push_back(std::make_unique<Panels>(*this));
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
     m_features.push_back(std::make_unique<ButtonImages>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
+    m_features.push_back(std::make_unique<Customization>(*this));
     return 0;
 }
 

@@ -169,7 +169,11 @@ void WTavikCellBar::OnEditProperties()
 
 void WTavikCellBar::LayoutChanged()
 {
-    if (m_bCreated && NotifyOwner(*this, TAVIKN_CAN_RECALC_LAYOUT))
+    if (!m_bCreated)
+        return;
+    // The main frame's layout does not reach a floating frame, which has to fit the bar's new size itself.
+    LayOutFloatingFrame();
+    if (NotifyOwner(*this, TAVIKN_CAN_RECALC_LAYOUT))
         m_pParentFrame->RecalcLayout(TRUE);
 }
 

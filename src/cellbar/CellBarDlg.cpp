@@ -130,7 +130,8 @@ void WCellBarProperties::ApplyChanges()
     if (std::exchange(m_bLargeSwatches, bLargeSwatches) != bLargeSwatches)
     {
         m_pCellBar->SetLargeSwatches(bLargeSwatches, FALSE);
-        if (CFrameWnd* pFrame = m_pCellBar->GetHolder().GetParentFrame())
+        // A floating bar's own frame, else the main frame.
+        if (CFrameWnd* pFrame = m_pCellBar->GetParentFrame())
             pFrame->RecalcLayout(TRUE);
     }
     if (std::exchange(m_nDockedRowsCols, nDockedRowsCols) != nDockedRowsCols)

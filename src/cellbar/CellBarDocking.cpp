@@ -109,7 +109,16 @@ void WTavikCellBar::ToggleDockPos()
     else if (IsFloating())
         SetDockPos(IsDockedPosition(m_previousDockPos) ? m_previousDockPos : DOCKPOS_BOTTOM);
     else
+    {
+        // A bar that has never floated has no place of its own yet: it starts where it is, not in the screen's corner.
+        if (!HasFloatShape())
+        {
+            const CRect bar = GetWindowRect();
+            m_nXFloatPos = bar.left;
+            m_nYFloatPos = bar.top;
+        }
         SetDockPos(DOCKPOS_FLOATING);
+    }
 }
 
 void WTavikCellBar::FloatCellBar()
@@ -144,6 +153,15 @@ void WTavikCellBar::LayOutFloatingFrame()
 {
     if (WCellBarMiniFrameWnd* pFrame = GetFloatingFrame())
         pFrame->RecalcLayout(TRUE);
+}
+
+void WTavikCellBar::FloatingFrameMoved(CPoint topLeft)
+{
+    // The palette's place is not the floating bar's.
+    if (m_bPopupMode)
+        return;
+    m_nXFloatPos = topLeft.x;
+    m_nYFloatPos = topLeft.y;
 }
 
 void WTavikCellBar::ShowFloatingFrame(bool bShow)
@@ -217,7 +235,7 @@ void WTavikCellBar::KillPopupPalette()
 void WTavikCellBar::GetFloatingClientRect(CRect& rect)
 {
     const int nMargin = static_cast<int>(m_nBarMargin);
-    if (m_nFloatCols == 0)
+    if (!HasFloatShape())
     {
         if (m_horizontalOutline.IsRectEmpty())
             SetDragRects();

@@ -125,7 +125,7 @@ void WTavikCellBar::SetDragRects()
     }
     // The floating shape is the last one the bar had, or else the docked one; it starts where the bar is.
     CRect floating = bar;
-    if (m_nFloatCols != 0)
+    if (HasFloatShape())
     {
         GetFloatingClientRect(floating);
         floating.OffsetRect(bar.TopLeft());

@@ -2,6 +2,7 @@
 
 #include <tvkui/cellbar/CellBar.h>
 
+#include <tvkctl/environment/Screen.h>
 #include <tvkfwk/frames/FrameStyles.h>
 #include <tvkfwk/scopes/ScopedValue.h>
 
@@ -81,8 +82,18 @@ void WCellBarMiniFrameWnd::RecalcLayout(BOOL bNotify)
     if (m_bInRecalcLayout)
         return;
     CMiniFrameWnd::RecalcLayout(bNotify);
-    if (m_pCellBar && m_pCellBar->GetWindowText() != GetWindowText())
+    if (!m_pCellBar)
+        return;
+    if (m_pCellBar->GetWindowText() != GetWindowText())
         SetWindowText(m_pCellBar->GetWindowText());
+
+    // A frame that has grown since its place was saved, or was saved on a larger screen, would be out of reach.
+    CRect rect = GetWindowRect();
+    if (AdjustRectForMultiScreens(rect))
+    {
+        SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_pCellBar->FloatingFrameMoved(rect.TopLeft());
+    }
 }
 
 void WCellBarMiniFrameWnd::OnClose()

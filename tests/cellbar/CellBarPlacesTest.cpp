@@ -65,6 +65,15 @@ TEST_F(CellBarPlaces, AShortDragChangesNothingAndALongOneFloatsTheBarWhereItWasD
     EXPECT_TRUE(bar->IsFloating()) << "a double click on the docked bar floats it";
 }
 
+TEST_F(CellBarPlaces, AFirstDoubleClickFloatsTheBarWhereItIs)
+{
+    const CPoint docked = WindowRect(*bar).TopLeft();
+    user.DoubleClick(Handle());
+    ASSERT_TRUE(bar->IsFloating());
+    EXPECT_EQ(Floating().TopLeft(), docked);
+    EXPECT_EQ(bar->GetFloatPosition(), docked);
+}
+
 TEST_F(CellBarPlaces, TheFloatingFrameResizesByWholeCellsAndGainsAScrollBar)
 {
     Float();

@@ -77,6 +77,22 @@ TEST_F(CellBarSettings, AFloatingBarAlwaysHasASideToGoBackTo)
     EXPECT_EQ(bar->GetDockPos(), DOCKPOS_BOTTOM);
 }
 
+TEST_F(CellBarSettings, AFloatingBarWithoutLinesStoredStillShowsCells)
+{
+    for (const CSize stored : {CSize(5, 0), CSize(0, 3)})
+    {
+        Store("DockPosition", DOCKPOS_FLOATING);
+        Store("FloatCols", stored.cx);
+        Store("FloatRows", stored.cy);
+        Open();
+        ASSERT_TRUE(bar->IsFloating());
+        const CSize grid = WindowRect(*bar->GetGridPicker()).Size();
+        EXPECT_GE(grid.cx, bar->GetCellWidth()) << stored.cx << " x " << stored.cy;
+        EXPECT_GE(grid.cy, bar->GetCellHeight()) << stored.cx << " x " << stored.cy;
+        Quit();
+    }
+}
+
 TEST_F(CellBarSettings, CreatingFailsWhenTheGridCannotBeMade)
 {
     Open();
@@ -120,6 +136,36 @@ TEST_F(CellBarSettings, ThePropertiesShowTheBarAndWriteWhatOkApplies)
     user.Click(CentreOf(ControlOf(hDialog, IDOK)));
     EXPECT_EQ(bar->GetNbDockedRowsCols(), 7) << "the number is kept within its range";
     EXPECT_EQ(Stored("GridPickerStyle") & GPS_FIXED_CELL, 0);
+}
+
+TEST_F(CellBarSettings, AFloatingFrameFitsItsLargerCellsAndStaysOnTheScreen)
+{
+    CRect screen;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &screen, 0);
+    // Ten normal cells fit where the frame was left, ten large ones do not.
+    const std::pair<const char*, int> stored[] = {{"DockPosition", DOCKPOS_FLOATING},
+                                                  {"PreviousDockPos", DOCKPOS_BOTTOM},
+                                                  {"FloatCols", 10},
+                                                  {"FloatRows", 2},
+                                                  {"XFloatPos", screen.right - 300},
+                                                  {"YFloatPos", 100}};
+    for (const auto& [pszKey, nValue] : stored)
+        Store(pszKey, nValue);
+    Open();
+    ASSERT_TRUE(bar->IsFloating());
+    const int nCell = bar->GetCellWidth();
+
+    const HWND hDialog = OpenProperties();
+    ASSERT_TRUE(hDialog);
+    user.Click(CentreOf(ControlOf(hDialog, IDC_CELLBAR_LARGE_SWATCHES)));
+    user.Click(CentreOf(ControlOf(hDialog, IDOK)));
+    ASSERT_FALSE(IsInModalLoop());
+
+    const CRect frameRect = WindowRect(bar->GetFloatingFrame());
+    EXPECT_EQ(WindowRect(*bar->GetGridPicker()).Size(), CSize(10 * 2 * nCell, 2 * 2 * nCell)) << "all the lines show";
+    EXPECT_EQ(ClientOnScreen(bar->GetFloatingFrame()), WindowRect(*bar)) << "the frame fits the bar";
+    EXPECT_LE(frameRect.right, screen.right) << "the grown frame is moved back onto the screen";
+    EXPECT_EQ(bar->GetFloatPosition(), frameRect.TopLeft());
 }
 
 TEST_F(CellBarSettings, ThePageAppliesItsSettingsWithTheSheet)

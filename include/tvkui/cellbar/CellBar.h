@@ -268,6 +268,10 @@ private:
     void PlaceHolderInZOrder();
     void ShowFloatingFrame(bool bShow);
     void LayOutFloatingFrame();
+    /// Whether the floating grid has columns and rows; a profile may hold a shape without lines, which counts as none.
+    bool HasFloatShape() const { return m_nFloatCols != 0 && m_nFloatRows != 0; }
+    /// The floating frame moved itself, to stay on the screen.
+    void FloatingFrameMoved(CPoint topLeft);
 
     // Dragging
     struct Drag;

@@ -162,6 +162,9 @@ public:
     BOOL AddTavikMenuItem(const char* lpszPopup, const char* lpszCategory, const char* lpszCommand,
                           BOOL bContextMenu = FALSE, int = 0);
     BOOL RemoveCmdFromMainMenu(UINT nID);
+    /// Adds a button for a dynamic command to a toolbar; see WTavikToolBar::AddTavikToolBarButton.
+    static BOOL AddTavikToolBarButton(CFrameWnd* pFrame, const char* lpszBar, const char* lpszCategory,
+                                      const char* lpszCommand, int nIcon, BOOL bAppend);
     /// Gives back one reference for each dynamic command in the menu and its popups.
     void DeallocateMenu(HMENU hMenu);
 

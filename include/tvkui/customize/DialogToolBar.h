@@ -5,6 +5,8 @@
 
 #include <tvkctl/menus/MemMenu.h>
 
+class WToolPage;
+
 /// The palette of the toolbar page: the buttons of one category, which the user drags onto the frame's toolbars. It
 /// is no toolbar of its frame: it is neither stored nor listed, its buttons are always enabled, and nothing can be
 /// dropped on it.
@@ -18,6 +20,10 @@ public:
 
     /// A visible child of `pParent` over `rect` of its client area, with the buttons of `pFrame`.
     BOOL Create(CWnd* pParent, CFrameWnd* pFrame, CRect rect);
+    /// The same over `rect` of the page, with the buttons of the page's frame.
+    BOOL Create(WToolPage* pPage, CRect rect);
+    /// The page is told which button is selected.
+    void SetParentPage(WToolPage* pPage) { m_pParentPage = pPage; }
 
     /// The buttons of a category of the master menu: the toolbar commands of its pop-up, with the separators between
     /// them. TRUE when there was at least one.
@@ -31,6 +37,7 @@ public:
 
     BOOL IsCustomizeDialog() const override { return TRUE; }
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHandler) override;
+    void OnItemSelected(WTavikToolBarItem* pItem) override;
 
 protected:
     BOOL IsDataAcceptable(COleDataObject* pDataObject) override;
@@ -52,4 +59,5 @@ private:
 
     BOOL m_bHasItems = FALSE;
     CRect m_rcItems;
+    WToolPage* m_pParentPage = nullptr;
 };

@@ -232,6 +232,11 @@ public:
                                  CWnd* pFrame = nullptr);
 
     /// Removes every item with this command and instance data, in every mode. Refused for a read-only bar.
+    /// Adds a button for a dynamic command (the item table's row TB_MACRO_BUTTON_ID) at the end of the named bar or
+    /// at its front, making a floating bar of that name if there is none. `nIcon` is image `nIcon % 10` of the macro
+    /// images in row `nIcon / 10`; a negative one gives a button with its text only.
+    static BOOL AddTavikToolBarButton(CFrameWnd* pFrame, const char* pszBar, const char* pszCategory,
+                                      const char* pszMacro, int nIcon, BOOL bAppend);
     static BOOL RemoveItemFromToolbar(UINT nBarID, UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
     static BOOL RemoveItemFromToolbar(CString strBar, UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
     static BOOL RemoveItemFromAllToolbars(UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
@@ -292,6 +297,10 @@ public:
     static void BroadcastSystemMessage(CFrameWnd* pFrame);
 
     static void CancelToolTips();
+
+    /// Runs the toolbars dialog for the frame (null: the host frame). When the user leaves it by its Customize
+    /// button, the customise command is posted to the frame. TRUE when the dialog ended with OK.
+    static BOOL LaunchTavikToolBarListDlg(CFrameWnd* pFrame = nullptr);
 
     /// Shows the menu that lists the bars, for a toolbar or a dock bar. FALSE when none was shown.
     static BOOL PopupContextMenu(CWnd* pWnd, CPoint ptScreen);
@@ -412,6 +421,8 @@ public:
     UINT GetID() const { return m_nID; }
     BOOL SetID(UINT nID); ///< Refused when another bar of the frame has the ID.
     virtual void GetBarName(CString& strName) const;
+    /// Names the bar, and the frame in which it floats.
+    void SetCaption(const CString& strCaption);
 
     /// The frame that the bar was created for, wherever it floats.
     CFrameWnd* GetTopLevelFrame() const { return m_pTopLevelFrame; }
@@ -863,7 +874,6 @@ private:
     static WTavikToolBar* CreateUserBar(CFrameWnd* pFrame, UINT nID, const char* pszName, CSize cell, BOOL bVisible);
     void DestroyBar();
     void ApplyRecord(WBarData& data);
-    void SetCaption(const CString& strCaption);
     void SaveBarState(CArchive& ar);
     void SaveBarItems(CArchive& ar);
 

@@ -2,11 +2,16 @@
 
 #include "CellBarIds.h"
 
+#include <tvkui/cellbar/CellBarDlg.h>
+
+#include <tvkfwk/dialogs/PropertySheet.h>
+
 BEGIN_MESSAGE_MAP(CellBar, Feature)
     ON_COMMAND(ID_COLOUR_BAR_SHOWN, &CellBar::OnFrameShown)
     ON_COMMAND(ID_VIEW_COLOUR_BAR, &CellBar::OnShowBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_COLOUR_BAR, &CellBar::OnUpdateShowBar)
     ON_COMMAND(ID_COLOUR_BAR_PROPERTIES, &CellBar::OnProperties)
+    ON_COMMAND(ID_COLOUR_BAR_OPTIONS, &CellBar::OnOptions)
 END_MESSAGE_MAP()
 
 CellBar::CellBar(CFrameWnd& frame) : m_frame(frame)
@@ -35,4 +40,12 @@ void CellBar::OnUpdateShowBar(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(m_bar.m_hWnd != nullptr);
     pCmdUI->SetCheck(m_bar.IsVisible());
+}
+
+void CellBar::OnOptions()
+{
+    WCellBarProp page(nullptr, &m_bar);
+    CPropertySheet sheet("Colour Bar Options", &m_frame);
+    sheet.AddPage(&page);
+    sheet.DoModal();
 }

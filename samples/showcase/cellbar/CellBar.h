@@ -18,6 +18,8 @@ private:
     void OnShowBar();
     void OnUpdateShowBar(CCmdUI* pCmdUI);
     void OnProperties() { m_bar.OnEditProperties(); }
+    /// The bar's settings as a page, as a host puts them into a sheet of its own.
+    void OnOptions();
     DECLARE_MESSAGE_MAP()
 
     CFrameWnd& m_frame;

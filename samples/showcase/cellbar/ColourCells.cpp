@@ -3,8 +3,14 @@
 #include "CellBarIds.h"
 #include "page/PageDocument.h"
 
+#include <tvkfwk/application/WinThread.h>
+
 #include <array>
 #include <cmath>
+
+BEGIN_MESSAGE_MAP(ColourCells, WTavikCellBar)
+    ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
 
 namespace
 {
@@ -69,4 +75,15 @@ void ColourCells::OnSelEndOk(NMHDR* pHeader, LRESULT* pResult)
         });
     }
     WTavikCellBar::OnSelEndOk(pHeader, pResult);
+}
+
+void ColourCells::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_COLOUR_BAR_PROPERTIES, "Colour Bar &Properties...");
+    menu.AppendMenu(MF_STRING, ID_VIEW_COLOUR_BAR, "&Colour Bar");
+    if (point == CPoint(-1, -1))
+        point = GetWindowRect().TopLeft();
+    menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, AfxGetMainWnd());
 }

@@ -14,4 +14,7 @@ public:
 
 protected:
     void OnSelEndOk(NMHDR* pHeader, LRESULT* pResult) override;
+    /// The right button opens a short menu of the bar's own, unless it is set to choose cells.
+    void OnContextMenu(CWnd* pWnd, CPoint point);
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,6 @@
 #include "ItemTable.h"
 
+#include "buttons/Buttons.h"
 #include "CommandIds.h"
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
@@ -86,6 +87,15 @@ ItemData g_items[] = {
     {ID_INSPECT_FILL, 0, &Inspector::ConstructFill},
     {ID_TOOL_SHAPES, 0, &WTavikStateFlyoutButton::ConstructItem, kImageShapes},
     {ID_ALIGN_GROUP, 0, &WTavikTimedFlyoutButton::ConstructItem, kImageAlignLeft},
+    {TB_MACRO_BUTTON_ID, 0, &WTavikMacroButton::ConstructItem, kImageMacro},
+    {ID_BUTTONS_FILL, 0, &Buttons::ConstructFill, kImageFill},
+    {ID_BUTTONS_ADD_SHAPE, 0, &Buttons::ConstructAddShape, kImageBox},
+    {ID_BUTTONS_ORDER, 0, &Buttons::ConstructOrder, kImageToFront},
+    {ID_BUTTONS_TEXT_STYLE, 0, &Buttons::ConstructTextStyle, kImageBold},
+    {ID_BUTTONS_PROGRAMS, 0, &WAppLauncherButton::ConstructItem, kImageList},
+    {ID_BUTTONS_TABLE, 0, &Buttons::ConstructTable, kImageTable},
+    {ID_BUTTONS_PALETTE, 0, &Buttons::ConstructPalette, kImagePalette, 0, Buttons::PaletteData()},
+    {ID_BUTTONS_SWATCH, 0, &Buttons::ConstructSwatch},
 };
 } // namespace
 

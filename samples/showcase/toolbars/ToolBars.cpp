@@ -1,5 +1,6 @@
 #include "ToolBars.h"
 
+#include "buttons/ButtonBar.h"
 #include "CommandIds.h"
 #include "flyouts/Flyouts.h"
 #include "ItemTable.h"
@@ -68,6 +69,7 @@ constexpr DefaultBar kDefaultBars[] = {
     {"Window", ID_BAR_WINDOW, kWindow, BARSTATE_FLOATING, {400, 300}},
     {"Shapes", ID_BAR_SHAPES, kShapes, BARSTATE_FLOATING, {300, 300}},
     {"Align", ID_BAR_ALIGN, kAlign, BARSTATE_FLOATING, {300, 400}},
+    {"Buttons", ID_BAR_BUTTONS, kButtonsBar, BARSTATE_VISIBLE, {-2, 150}},
 };
 
 /// One choice within one group of the system style.
