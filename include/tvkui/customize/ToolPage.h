@@ -4,9 +4,9 @@
 #include <tvkui/customize/DialogToolBar.h>
 #include <tvkui/Export.h>
 
-#include <tvkctl/buttons/MenuButton.h>
 #include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
+#include <tvkctl/menubuttons/MenuButton.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
@@ -63,6 +63,7 @@ protected:
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
     void AddPlugIns() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     /// Nothing is dropped on the page: a button let go over it is not let go outside the sheet.
     DROPEFFECT DropHitTest(CPoint point, WHilite*& pHilite) override;
@@ -87,6 +88,7 @@ private:
     /// The category of an item for the comparison of one selection with the next.
     CString CategoryOfItem(HTREEITEM hItem) const;
     void ShowNoButtons(BOOL bShow);
+    void CreateCategoryButton();
     void Idle();
 
     CMenu m_CategoryMenu;

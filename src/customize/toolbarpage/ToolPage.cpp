@@ -62,7 +62,6 @@ WToolPage::WToolPage(const char* pszModeLabel)
 {
     if (WCustomizeMgr* pManager = TVKUIGetCustomizeMgr())
         pManager->ResetLinkedCommand();
-    WMenuButton::RegisterMenuButton();
 }
 
 WToolPage::~WToolPage()
@@ -121,8 +120,7 @@ BOOL WToolPage::OnInitDialog()
     m_DlgToolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     m_CmdTree.SetParentPage(this);
-    m_CategoryButton.SubclassDlgItem(IDC_TOOL_CATEGORY, this);
-    m_strMenuButtonFormat = m_CategoryButton.GetWindowText();
+    CreateCategoryButton();
     UpdateCategoryMenuButton(TRUE);
     if (!GetIDManager() || !m_CategoryMenu.m_hMenu || m_CategoryMenu.GetMenuItemCount() <= 0)
     {
@@ -131,7 +129,7 @@ BOOL WToolPage::OnInitDialog()
     else
     {
         HideAndDisable(GetDlgItem(IDC_TOOL_CATEGORY_ROOM));
-        m_CategoryButton.SetMenu(&m_CategoryMenu, &m_CmdTree);
+        m_CategoryButton.SetMenu(m_CategoryMenu);
         CRect tree = ChildRect(*this, IDC_TOOL_COMMANDS);
         tree.top = ChildRect(*this, IDC_TOOL_CATEGORY).bottom + kTreeGap;
         m_CmdTree.MoveWindow(&tree);
@@ -152,6 +150,35 @@ BOOL WToolPage::OnInitDialog()
     Register(this);
     m_CmdTree.FillTree(0U);
     return TRUE;
+}
+
+void WToolPage::CreateCategoryButton()
+{
+    // The template's control gives the place, the text and the tab order.
+    CWnd* pPlaceholder = GetDlgItem(IDC_TOOL_CATEGORY);
+    if (!pPlaceholder)
+        return;
+    const CRect rect = ChildRect(*this, IDC_TOOL_CATEGORY);
+    m_strMenuButtonFormat = pPlaceholder->GetWindowText();
+    const HWND hBefore = ::GetWindow(pPlaceholder->m_hWnd, GW_HWNDPREV);
+    pPlaceholder->DestroyWindow();
+    m_CategoryButton.Create(m_strMenuButtonFormat, WS_VISIBLE | WS_TABSTOP, rect, this, IDC_TOOL_CATEGORY);
+    m_CategoryButton.SetFont(GetFont());
+    m_CategoryButton.SetWindowPos(hBefore ? CWnd::FromHandle(hBefore) : &CWnd::wndTop, 0, 0, 0, 0,
+                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+BOOL WToolPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The category button's menu is the tree's context menu: its commands are the tree's.
+    const UINT nID = LOWORD(wParam);
+    if (lParam == 0 && HIWORD(wParam) == 0 && m_CategoryMenu.m_hMenu &&
+        m_CategoryMenu.GetMenuState(nID, MF_BYCOMMAND) != static_cast<UINT>(-1))
+    {
+        m_CmdTree.SendMessage(WM_COMMAND, wParam, 0);
+        return TRUE;
+    }
+    return CPropertyPage::OnCommand(wParam, lParam);
 }
 
 void WToolPage::FillModeCombo()

@@ -2,7 +2,6 @@
 
 // The whole control library, for hosts and tests.
 
-#include <tvkctl/buttons/MenuButton.h>
 #include <tvkctl/combos/AutoSizeCombo.h>
 #include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
