@@ -8,6 +8,7 @@
 #include <tvkui/customize/ToolPage.h>
 #include <tvkui/customize/ToolPageIds.h>
 #include <tvkui/customize/UICustomizePage.h>
+#include <tvkui/items/MacroButtons.h>
 
 namespace
 {
@@ -29,7 +30,8 @@ public:
         pos = nIndex + 1 < names.size() ? reinterpret_cast<POSITION>(nIndex + 2) : nullptr;
         return names.at(nIndex).c_str();
     }
-    DWORD GetStyles() override { return 0x1; }
+    static inline DWORD styles = 0x1;
+    DWORD GetStyles() override { return styles; }
     const char* OnCommandCreate() override
     {
         names.push_back("Macro " + std::to_string(names.size() + 1));
@@ -46,6 +48,7 @@ protected:
         manager.Initialize(IDR_PALETTE_MENU);
         if (withMacros)
         {
+            itemTable.push_back({TB_MACRO_BUTTON_ID, 0, &WTavikMacroButton::ConstructItem, 0, 0, 0});
             manager.RegisterDynamicCmds(CMD_FIRST_FREE + 1, CMD_FIRST_FREE + 20);
             manager.AddDynamicCmdCategory(RUNTIME_CLASS(Macros));
         }
@@ -207,19 +210,65 @@ TEST_F(ToolPage, TheCategoryButtonMakesCommandsOfACustomCategory)
 {
     withMacros = true;
     Macros::names = {"Macro 1"};
+    Macros::styles = 0x1;
     Open();
     const HWND hButton = ::GetDlgItem(page, IDC_TOOL_CATEGORY);
     ASSERT_TRUE(::IsWindowVisible(hButton));
     EXPECT_FALSE(Shown(IDC_TOOL_CATEGORY_ROOM));
     ClickTree("Macro 1");
     EXPECT_EQ(TextOf(hButton), "Macros &Commands");
-    EXPECT_TRUE(Shown(IDC_TOOL_NO_BUTTONS));
 
     user.Click(CentreOf(hButton));
     user.Click(MenuEntry("New Macros Command..."));
     EXPECT_EQ(Macros::names.size(), 2u);
     EXPECT_TRUE(TreeItem("Macro 2"));
-    EXPECT_TRUE(Shown(IDC_TOOL_NO_BUTTONS)) << "the palette shows the changed category";
+    ASSERT_EQ(PaletteItems().size(), 42u) << "the palette shows the new command at once";
+    EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*page.GetPalette().GetItemArray(0)->GetAt(0)).GetMacroName(), "Macro 2");
+}
+
+TEST_F(ToolPage, ACustomCommandIsOfferedInEveryLookAndACategoryWithImagesWhole)
+{
+    withMacros = true;
+    Macros::names = {"Macro 1", "Macro 2"};
+    Macros::styles = 0x1;
+    Open();
+    ClickTree("Macro 2");
+    const std::vector<UINT> items = PaletteItems();
+    ASSERT_EQ(items.size(), 42u) << "forty images, a separator and the text";
+    EXPECT_EQ(std::ranges::count(items, UINT{TB_MACRO_BUTTON_ID}), 41);
+    WTBIArray& palette = *page.GetPalette().GetItemArray(0);
+    for (int i : {0, 39, 41})
+        EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*palette[i]).GetMacroName(), "Macro 2") << i;
+    EXPECT_TRUE(dynamic_cast<WTavikMacroButton&>(*palette[41]).IsButtonTextShown());
+
+    const CRect bold = RectOf(CMD_BOLD, "Format");
+    user.Drag(PointIn(page.GetPalette(), palette[13]->GetRect().CenterPoint()),
+              CPoint(bold.right + 2, bold.CenterPoint().y));
+    EXPECT_EQ(ItemsOf("Format"), (std::vector<UINT>{CMD_BOLD, TB_MACRO_BUTTON_ID, CMD_ITALIC, CMD_UNDERLINE}));
+
+    // A category that has images gives one button a command.
+    user.Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !sheet->m_hWnd; }));
+    Macros::styles = 0x1 | 0x20;
+    sheet = std::make_unique<WCustomizeSheet>("Customize", frame);
+    WToolPage second;
+    sheet->AddPage(&second);
+    Start([&] { sheet->DoModal(); });
+    ASSERT_TRUE(WaitUntil([&] { return second.m_hWnd && second.IsWindowVisible(); }));
+    WToolBarCommand& tree = second.GetCommandTree();
+    HTREEITEM hCategory = tree.GetRootItem();
+    while (hCategory && tree.GetItemText(hCategory) != "Macros")
+        hCategory = tree.GetNextSiblingItem(hCategory);
+    ASSERT_TRUE(hCategory);
+    tree.SelectItem(hCategory);
+    Settle();
+    EXPECT_EQ(second.GetPalette().GetItemArray(0)->GetSize(), 2);
+    tree.SelectItem(tree.GetNextSiblingItem(tree.GetChildItem(hCategory)));
+    Settle();
+    ASSERT_TRUE(WTavikToolBar::GetSelectedItem());
+    EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*WTavikToolBar::GetSelectedItem()).GetMacroName(), "Macro 2");
+    user.Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !sheet->m_hWnd; }));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <tvkctl/menus/MemMenu.h>
 
+class WCategory;
+class WTavikMacroButton;
 class WToolPage;
 
 /// The palette of the toolbar page: the buttons of one category, which the user drags onto the frame's toolbars. It
@@ -28,6 +30,11 @@ public:
     /// The buttons of a category of the master menu: the toolbar commands of its pop-up, with the separators between
     /// them. TRUE when there was at least one.
     BOOL Populate(CString strCategory);
+    /// The looks that a command of a custom category without images can have: each of the forty macro images, and
+    /// its text. TRUE when they were made.
+    BOOL Populate(CString strCategory, CString strCommand);
+    /// One button for each command of a custom category that has images. TRUE when they were made.
+    BOOL PopulateEntireDynamicCategory(WCategory& category);
     /// Removes every button, and with `bRelayout` lays out and repaints.
     void ClearItems(BOOL bRelayout);
     BOOL HasItems() const { return m_bHasItems; }
@@ -53,6 +60,8 @@ private:
     /// Appends the buttons of the pop-up of that name, searching the pop-ups inside. TRUE once it was found.
     BOOL PopulateEx(HMEMMENU hMenu, const CString& strCategory);
     void AppendButtons(HMEMMENU hPopup);
+    /// A button of the item table's macro row at the end, or null when the host's table has none.
+    WTavikMacroButton* AppendMacroButton(const char* pszCategory, const char* pszCommand, int nImage, int nColumn);
     void SelectUnderPoint(CPoint point);
     /// Lays the buttons out in the palette and shows them.
     void LayOut();

@@ -2,10 +2,12 @@
 
 #include <tvkui/customize/DialogToolBar.h>
 
+#include <tvkui/core/Category.h>
 #include <tvkui/core/CommandInfo.h>
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/Mnemonics.h>
 #include <tvkui/core/UiData.h>
+#include <tvkui/items/MacroButtons.h>
 #include <tvkui/toolbar/ItemData.h>
 #include <tvkui/toolbar/TBCmdUI.h>
 #include <tvkui/toolbar/ToolBarItem.h>
@@ -31,6 +33,10 @@ namespace
 
 constexpr int kMargin = 2;
 constexpr int kAtEnd = INT_MAX; ///< An insertion index beyond any bar's last item
+/// The macro images of the common strips: four rows of ten.
+constexpr int kFirstMacroImage = 1022;
+constexpr int kLastMacroImage = 1025;
+constexpr int kMacroImagesPerRow = 10;
 
 bool IsToolBarText(const CString& strText)
 {
@@ -130,6 +136,59 @@ void WTavikDialogToolBar::AppendButtons(HMEMMENU hPopup)
             bSeparatorLast = false;
         }
     }
+}
+
+WTavikMacroButton* WTavikDialogToolBar::AppendMacroButton(const char* pszCategory, const char* pszCommand, int nImage,
+                                                          int nColumn)
+{
+    WTavikToolBarItem* pItem = AddItem(kAtEnd, TB_MACRO_BUTTON_ID, FALSE);
+    auto* pButton = dynamic_cast<WTavikMacroButton*>(pItem);
+    if (!pButton)
+    {
+        if (pItem)
+            RemoveItem(pItem, 0);
+        return nullptr;
+    }
+    for (WTavikToolBarItem* pVariant : pItem->GetVariants())
+    {
+        if (auto* pMacro = dynamic_cast<WTavikMacroButton*>(pVariant))
+            pMacro->Initialise(pszCategory, pszCommand, nImage, nColumn);
+    }
+    CreateToolBarItem(pItem);
+    return pButton;
+}
+
+BOOL WTavikDialogToolBar::Populate(CString strCategory, CString strCommand)
+{
+    ClearItems(TRUE);
+    for (int nImage = kFirstMacroImage; nImage <= kLastMacroImage; ++nImage)
+    {
+        for (int nColumn = 0; nColumn < kMacroImagesPerRow; ++nColumn)
+            AppendMacroButton(strCategory, strCommand, nImage, nColumn);
+    }
+    AddItem(kAtEnd, TB_SPACER_ID, TRUE);
+    WTavikMacroButton* pText = AppendMacroButton(strCategory, strCommand, kFirstMacroImage, 0);
+    if (pText)
+        pText->SetItemTextMode(TRUE);
+    m_bHasItems = pText != nullptr;
+    LayOut();
+    return m_bHasItems;
+}
+
+BOOL WTavikDialogToolBar::PopulateEntireDynamicCategory(WCategory& category)
+{
+    ClearItems(TRUE);
+    const CString strCategory = category.GetName();
+    WTavikMacroButton* pLast = nullptr;
+    for (POSITION pos = category.GetFirstCmd(); pos;)
+    {
+        const char* pszCommand = category.GetNextCmd(pos);
+        if (pszCommand)
+            pLast = AppendMacroButton(strCategory, pszCommand, kFirstMacroImage, 0);
+    }
+    m_bHasItems = pLast != nullptr;
+    LayOut();
+    return m_bHasItems;
 }
 
 void WTavikDialogToolBar::LayOut()

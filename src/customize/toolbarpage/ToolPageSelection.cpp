@@ -4,10 +4,12 @@
 #include <tvkui/customize/ToolPage.h>
 
 #include <tvkui/core/Category.h>
+#include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/IDManager.h>
 #include <tvkui/core/Mnemonics.h>
 #include <tvkui/customize/ToolPageIds.h>
 #include <tvkui/toolbar/ToolBarItem.h>
+#include <tvkui/toolbar/ToolBarStyles.h>
 
 namespace
 {
@@ -131,15 +133,42 @@ void WToolPage::_UpdateRegularCategory(const CString& strOldCategory)
     }
 }
 
-void WToolPage::_UpdateCustomCategory(const CString&, BOOL)
+void WToolPage::_UpdateCustomCategory(const CString& strOldCategory, BOOL bForce)
 {
     UpdateCategoryMenuButton(FALSE);
-    if (!m_CmdTree.GetSelectedItem())
+    const HTREEITEM hCaret = m_CmdTree.GetSelectedItem();
+    if (!hCaret)
         return;
-    // The buttons of custom categories are macro buttons, which this library does not make yet: the palette offers
-    // none for them.
-    m_DlgToolBar.ClearItems(TRUE);
-    ShowNoButtons(TRUE);
+    CString strCategory;
+    CString strCommand;
+    _GetCategoryAndCommandFromItem(hCaret, strCategory, strCommand);
+    WIDManager* pIDs = GetIDManager();
+    WCategory* pCategory = pIDs ? pIDs->GetCustomCategory(strCategory) : nullptr;
+    if (!pCategory)
+        return;
+    const bool bHasImages = (pCategory->GetStyles() & kCategoryHasImages) != 0;
+    if (!IsCommandItem(m_CmdTree, hCaret))
+    {
+        ShowNoButtons(FALSE);
+        m_DlgToolBar.ClearItems(TRUE);
+        if (!bHasImages || !m_DlgToolBar.PopulateEntireDynamicCategory(*pCategory))
+            ShowNoButtons(TRUE);
+        return;
+    }
+    if (!bHasImages)
+    {
+        ShowNoButtons(FALSE);
+        if (!m_DlgToolBar.Populate(strCategory, strCommand))
+            ShowNoButtons(TRUE);
+        return;
+    }
+    if ((!strOldCategory.IsEmpty() && strOldCategory != strCategory) || bForce)
+    {
+        ShowNoButtons(FALSE);
+        m_DlgToolBar.PopulateEntireDynamicCategory(*pCategory);
+    }
+    DYNAMIC_COMMAND_INFO record{strCommand, strCategory, pIDs->GetAllocatedID(strCategory, strCommand)};
+    m_DlgToolBar.SelectDlgBarItem(TB_MACRO_BUTTON_ID, reinterpret_cast<DWORD_PTR>(&record));
 }
 
 void WToolPage::_SynchronizeCommandTree(WTavikToolBarItem* pItem)
