@@ -222,7 +222,11 @@ void WToolPage::UpdateCategoryMenuButton(BOOL bForce)
     if (strName == m_strMenuCategory)
         return;
     if (m_CategoryButton.m_hWnd)
+    {
         m_CategoryButton.SetWindowText(CString::Formatted(m_strMenuButtonFormat, static_cast<const char*>(strName)));
+        // The button draws its face itself, and is not told of a new text.
+        m_CategoryButton.Invalidate();
+    }
     if (m_CmdTree.m_hWnd)
         m_CmdTree.GenerateContextMenu(m_CategoryMenu, nullptr);
     m_strMenuCategory = strName;
