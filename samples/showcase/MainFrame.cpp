@@ -11,6 +11,7 @@
 #include "shortcuts/ShortcutKeys.h"
 #include "statusbar/StatusBar.h"
 #include "tabs/PageTabs.h"
+#include "tabs/TabSides.h"
 #include "toolbars/ToolBars.h"
 
 namespace
@@ -51,6 +52,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<ButtonImages>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
     m_features.push_back(std::make_unique<Customization>(*this));
+    m_features.push_back(std::make_unique<TabSides>());
     return 0;
 }
 
