@@ -271,4 +271,13 @@ TEST_F(ToolPage, ACustomCommandIsOfferedInEveryLookAndACategoryWithImagesWhole)
     ASSERT_TRUE(WaitUntil([&] { return !sheet->m_hWnd; }));
 }
 
+TEST_F(ToolPage, WithoutModesTheTreeTakesTheRoomOfTheModeCombo)
+{
+    modes.clear();
+    Open();
+    EXPECT_FALSE(Shown(IDC_TOOL_MODES));
+    EXPECT_FALSE(Shown(IDC_TOOL_MODE_LABEL));
+    EXPECT_EQ(WindowRect(Tree()).bottom, WindowRect(::GetDlgItem(page, IDC_TOOL_MODES)).bottom);
+}
+
 } // namespace
