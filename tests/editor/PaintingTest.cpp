@@ -171,6 +171,7 @@ TEST_F(Painting, TheTextAndTheChoiceOfFaceReachTheButton)
     Launch();
     OpenEditor(CMD_OPEN);
     EXPECT_EQ(::IsDlgButtonChecked(*page, IDC_BUTTON_IMAGE_MODE), BST_CHECKED);
+    EXPECT_EQ(::GetFocus(), ::GetDlgItem(*page, IDC_BUTTON_IMAGE_MODE));
     user.Click(CentreOf(ControlOf(sheet, IDC_BUTTON_TEXT)));
     user.Key(VK_HOME).Keys({VK_SHIFT, VK_END}).Type("Fetch");
     EXPECT_EQ(::IsDlgButtonChecked(*page, IDC_BUTTON_TEXT_MODE), BST_CHECKED) << "typing chooses the text";

@@ -219,6 +219,7 @@ private:
 
     // Layout and painting
     void PlaceGrid();
+    void FocusOnOpening(UINT nID);
     void UpdateScrollBars();
     void InvalidateGrid();
     void InvalidatePreview();

@@ -136,11 +136,20 @@ BOOL WStdBtnPropPage::OnInitDialog()
         }
         SetDlgItemText(IDC_BUTTON_IMAGE_LABEL, CString::FromResource(IDS_BUTTON_IMAGE_LABEL));
         SetDlgItemText(IDC_BUTTON_TEXT_LABEL, CString::FromResource(IDS_BUTTON_TEXT_LABEL));
-        GetDlgItem(IDC_BUTTON_TEXT)->SetFocus();
+        FocusOnOpening(IDC_BUTTON_TEXT);
         return FALSE;
     }
-    GetDlgItem(m_bTextMode ? IDC_BUTTON_TEXT_MODE : IDC_BUTTON_IMAGE_MODE)->SetFocus();
+    FocusOnOpening(m_bTextMode ? IDC_BUTTON_TEXT_MODE : IDC_BUTTON_IMAGE_MODE);
     return FALSE;
+}
+
+void WStdBtnPropPage::FocusOnOpening(UINT nID)
+{
+    CWnd* pControl = GetDlgItem(static_cast<int>(nID));
+    pControl->SetFocus();
+    // The sheet gives its first control the focus once the page is shown; this comes after that.
+    if (CWnd* pSheet = GetParent())
+        pSheet->PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pControl->m_hWnd), TRUE);
 }
 
 void WStdBtnPropPage::PlaceGrid()
