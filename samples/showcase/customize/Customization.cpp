@@ -3,6 +3,8 @@
 #include <tvkfwk/commands/CmdUI.h>
 #include <tvkfwk/frames/FrameWnd.h>
 #include <tvkui/customize/CustomizeSheet.h>
+#include <tvkui/customize/MenuPage.h>
+#include <tvkui/customize/ShortcutKeyPage.h>
 #include <tvkui/customize/ToolPage.h>
 #include <tvkui/customize/UICustomizePage.h>
 #include <tvkui/toolbar/ResourceIds.h>
@@ -23,6 +25,10 @@ void Customization::OnCustomize()
     sheet.AddPage(&toolBars);
     WToolPage commands;
     sheet.AddPage(&commands);
+    WMenuPage menus;
+    sheet.AddPage(&menus);
+    WShortcutKeyPage keys;
+    sheet.AddPage(&keys);
     sheet.DoModal();
 }
 
