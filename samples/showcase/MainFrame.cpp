@@ -2,6 +2,7 @@
 
 #include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
+#include "customize/Customization.h"
 #include "flyouts/Flyouts.h"
 #include "inspector/Inspector.h"
 #include "menus/Menus.h"
@@ -9,6 +10,7 @@
 #include "shortcuts/ShortcutKeys.h"
 #include "statusbar/StatusBar.h"
 #include "tabs/PageTabs.h"
+#include "tabs/TabSides.h"
 #include "toolbars/ToolBars.h"
 
 namespace
@@ -47,6 +49,8 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
+    m_features.push_back(std::make_unique<Customization>(*this));
+    m_features.push_back(std::make_unique<TabSides>());
     return 0;
 }
 

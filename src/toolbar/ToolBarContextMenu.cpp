@@ -117,7 +117,8 @@ private:
         }
         else if (nCommand == ID_TAVIK_LIST_TOOLBARS)
         {
-            NotifyOwner(m_wnd, TAVIKN_LIST_TOOLBARS);
+            if (!NotifyOwner(m_wnd, TAVIKN_LIST_TOOLBARS))
+                WTavikToolBar::LaunchTavikToolBarListDlg(m_pFrame);
         }
         else if (nCommand == ID_TAVIK_CUSTOMIZE)
         {

@@ -298,6 +298,10 @@ public:
 
     static void CancelToolTips();
 
+    /// Runs the toolbars dialog for the frame (null: the host frame). When the user leaves it by its Customize
+    /// button, the customise command is posted to the frame. TRUE when the dialog ended with OK.
+    static BOOL LaunchTavikToolBarListDlg(CFrameWnd* pFrame = nullptr);
+
     /// Shows the menu that lists the bars, for a toolbar or a dock bar. FALSE when none was shown.
     static BOOL PopupContextMenu(CWnd* pWnd, CPoint ptScreen);
 
@@ -417,6 +421,8 @@ public:
     UINT GetID() const { return m_nID; }
     BOOL SetID(UINT nID); ///< Refused when another bar of the frame has the ID.
     virtual void GetBarName(CString& strName) const;
+    /// Names the bar, and the frame in which it floats.
+    void SetCaption(const CString& strCaption);
 
     /// The frame that the bar was created for, wherever it floats.
     CFrameWnd* GetTopLevelFrame() const { return m_pTopLevelFrame; }
@@ -868,7 +874,6 @@ private:
     static WTavikToolBar* CreateUserBar(CFrameWnd* pFrame, UINT nID, const char* pszName, CSize cell, BOOL bVisible);
     void DestroyBar();
     void ApplyRecord(WBarData& data);
-    void SetCaption(const CString& strCaption);
     void SaveBarState(CArchive& ar);
     void SaveBarItems(CArchive& ar);
 

@@ -78,7 +78,7 @@ ItemData g_items[] = {
     {ID_INDICATOR_SCROLL, 0, &WTBIScrollLockStatus::ConstructItem},
     {ID_INDICATOR_TIME, 0, &WTBITime::ConstructItem},
     {ID_INDICATOR_DATE, 0, &WTBIDate::ConstructItem},
-    // On side bars a button that flies the box out stands for it, with this image.
+    // On a side bar (the user may drag it to the Tools bar) a button that flies the box out stands for it.
     {ID_INSPECT_ZOOM, ID_ZOOM_VERTICAL, &Inspector::ConstructZoom, kImageZoomIn},
     {ID_INSPECT_TEXT, 0, &Inspector::ConstructText},
     {ID_INSPECT_FONT, 0, &Inspector::ConstructFont},

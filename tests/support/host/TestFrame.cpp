@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(TestFrame, WTavikSDIFrameWnd)
     ON_COMMAND_RANGE(CMD_FIRST, CMD_LAST, &TestFrame::OnAnyCommand)
     ON_COMMAND_RANGE(ID_TAVIK_CUSTOMIZE, ID_TAVIK_CUSTOMIZE, &TestFrame::OnAnyCommand)
     ON_UPDATE_COMMAND_UI_RANGE(CMD_FIRST, CMD_LAST, &TestFrame::OnUpdateAnyCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TAVIK_CUSTOMIZE, ID_TAVIK_CUSTOMIZE, &TestFrame::OnUpdateAnyCommand)
 END_MESSAGE_MAP()
 
 BOOL TestFrame::CreateAt(const CRect& screenRect)

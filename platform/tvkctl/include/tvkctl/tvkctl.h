@@ -40,4 +40,6 @@
 #include <tvkctl/tips/MultiLineTip.h>
 #include <tvkctl/tips/TipPainting.h>
 #include <tvkctl/tips/TipQuery.h>
+#include <tvkctl/tree/TreeCtrl.h>
+#include <tvkctl/tree/TreeEdit.h>
 #include <tvkctl/units/Units.h>

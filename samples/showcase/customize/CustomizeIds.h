@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_CUSTOMIZE_CAPTION 3400
