@@ -186,6 +186,23 @@ TEST_F(Flyouts, ALaunchedFlyoutKeepsToTheScreenAndToItsRows)
     EXPECT_FALSE(WTavikToolBar::LaunchFlyout(BAR_FORMAT, {300, 300}, 0U));
 }
 
+TEST_F(Flyouts, ALaunchedFlyoutCanTakeOverAPressAsASweep)
+{
+    Launch();
+    // The host launches it from its own press, which goes on over the flyout's tools.
+    const CPoint start = CentreOf(frame);
+    user.Press(start);
+    Start(
+        [&] { WTavikToolBar::LaunchFlyout(BAR_TOOLS, start, FLYOUT_HORIZONTAL | FLYOUT_PIANO | FLYOUT_AUTO_DESTROY); });
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Flyout().IsPianoEffectOn());
+    user.MoveTo(ToolOf(CMD_PASTE)).MoveTo(ToolOf(CMD_COPY)).Release();
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_COPY));
+    EXPECT_FALSE(IsInModalLoop());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(Flyouts, ATimedButtonActsAsItsToolUnlessItIsHeld)
 {
     Launch();
