@@ -56,6 +56,8 @@ TEST_F(MenuButtons, AMenuButtonSendsTheChosenEntryAndAClickOnItClosesItsMenu)
     Settle();
     EXPECT_EQ(OpenMenu(), nullptr);
     EXPECT_FALSE(IsChecked(CMD_MENU));
+    // The press that closed the menu opened nothing: the arrow is not left drawn pressed.
+    EXPECT_FALSE(ItemAs<WTavikToolBarMenuButton>(CMD_MENU).IsDroppedDown());
 }
 
 TEST_F(MenuButtons, OnASideBarTheMenuOpensAtTheButtonsRightEdge)

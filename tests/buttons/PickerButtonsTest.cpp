@@ -233,7 +233,20 @@ TEST_F(DropWindow, EscapeOrAClickOnItsButtonClosesTheWindow)
     user.Click(ButtonOf(CMD_DROP_WINDOW));
     Settle();
     EXPECT_FALSE(Palette().IsWindowDroppedDown());
+    EXPECT_FALSE(Palette().IsDroppedDown());
     EXPECT_THAT(frame->commands, IsEmpty());
+}
+
+TEST_F(DropWindow, TheWindowGoesWithItsButton)
+{
+    LaunchWith({CMD_DROP_WINDOW, CMD_NEW});
+    user.Click(ButtonOf(CMD_DROP_WINDOW));
+    ASSERT_TRUE(WaitUntil([] { return Palette().IsWindowDroppedDown(); }));
+    const HWND hWindow = Palette().GetDropDown()->m_hWnd;
+
+    Bar("Buttons").RemoveItem(&Palette(), 0);
+    Settle();
+    EXPECT_FALSE(IsWindow(hWindow));
 }
 
 TEST_F(Swatch, KeepsRoomAfterItsTextAndNeverStaysDisabled)
