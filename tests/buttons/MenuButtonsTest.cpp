@@ -2,6 +2,9 @@
 
 #include "ButtonsTest.h"
 
+#include <tvkfwk/gdi/DC.h>
+#include <tvkfwk/gdi/SelectedObject.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -165,4 +168,19 @@ TEST_F(MenuButtons, ACommandMenuButtonSendsItsSelectionAndItsMenuChangesIt)
     user.Click(FaceOf(CMD_COMMAND_MENU));
     EXPECT_TRUE(WaitUntil([&] { return frame->commands.size() == 3; }));
     EXPECT_THAT(frame->commands, ElementsAre(CMD_ENTRY_RED, CMD_ENTRY_BLUE, CMD_ENTRY_BLUE));
+}
+
+TEST_F(MenuButtons, AnEntryWithItsImageAboveItsTextHasRoomForBoth)
+{
+    LaunchWith({CMD_IMAGE_MENU});
+    user.Click(ArrowOf(CMD_IMAGE_MENU));
+    ASSERT_TRUE(WaitUntil([] { return OpenMenu() != nullptr; }));
+    CRect entry;
+    ASSERT_TRUE(GetMenuItemRect(nullptr, OpenMenu(), 0, &entry));
+    auto& button = ItemAs<ImagePaintButton>(CMD_IMAGE_MENU);
+    CClientDC dc(&button);
+    const SelectedObject font(dc, reinterpret_cast<HFONT>(button.SendMessage(WM_GETFONT)));
+    EXPECT_GE(entry.Height(), 16 + 4 + dc.GetTextExtent("Red").cy);
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
 }
