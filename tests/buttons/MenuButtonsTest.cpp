@@ -184,3 +184,18 @@ TEST_F(MenuButtons, AnEntryWithItsImageAboveItsTextHasRoomForBoth)
     user.Key(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
 }
+
+TEST_F(MenuButtons, NoTipStandsOverTheMenuOfAButtonPressedAsSoonAsItIsReached)
+{
+    LaunchWith({CMD_NEW, CMD_MENU});
+    user.MoveTo(ButtonOf(CMD_NEW)).MoveTo(ButtonOf(CMD_MENU)).Click(ButtonOf(CMD_MENU));
+    ASSERT_TRUE(WaitUntil([] { return OpenMenu() != nullptr; }));
+    const auto tipShown = [] {
+        const std::vector<HWND> tips = WindowsOfClass(TOOLTIPS_CLASS);
+        return std::ranges::any_of(tips, [](HWND hTip) { return IsWindowVisible(hTip) != FALSE; });
+    };
+    // Longer than the tip's delay.
+    EXPECT_FALSE(WaitUntil(tipShown, std::chrono::milliseconds(3 * GetDoubleClickTime())));
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
+}
