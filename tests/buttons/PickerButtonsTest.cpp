@@ -169,6 +169,8 @@ TEST_F(TableButtons, NearTheScreensCornerItGrowsUpwardsAndLeftwards)
     user.Press(ButtonOf(CMD_TABLE));
     ASSERT_TRUE(WaitUntil(IsOpen));
     EXPECT_FALSE(Table().GetTopAligned() || Table().GetLeftAligned());
+    // Nothing is selected while the mouse is still on the button.
+    EXPECT_EQ(Table().CellsAt(Table().GetPopup()->GetLastPoint()), CSize(0, 0));
     const CRect popup = WindowRect(Table().GetPopup());
     EXPECT_EQ(CPoint(popup.right, popup.bottom), CPoint(RectOf(CMD_TABLE).right, RectOf(CMD_TABLE).top));
 
