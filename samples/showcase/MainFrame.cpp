@@ -10,6 +10,7 @@
 #include "shortcuts/ShortcutKeys.h"
 #include "statusbar/StatusBar.h"
 #include "tabs/PageTabs.h"
+#include "tabs/TabSides.h"
 #include "toolbars/ToolBars.h"
 
 namespace
@@ -49,6 +50,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<CellBar>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
     m_features.push_back(std::make_unique<Customization>(*this));
+    m_features.push_back(std::make_unique<TabSides>());
     return 0;
 }
 

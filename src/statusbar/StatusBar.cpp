@@ -96,8 +96,8 @@ void WTavikStatusBar::ResetRecord(WBarData& data) const
     data.m_strName = CString::FromResource(m_nNameID);
     data.m_dwStyle = m_nHostStyle;
     data.m_bVisible = TRUE;
-    data.m_cxButton = TB_SMALL_BUTTON.cx;
-    data.m_cyButton = TB_SMALL_BUTTON.cy;
+    data.m_cxButton = SB_ITEM_SIZE;
+    data.m_cyButton = SB_ITEM_SIZE;
     data.m_PrevDockPos = static_cast<DockPosition>(SB_AT_BOTTOM);
     for (UINT nGroup = GROUP_FIRST_RIGHT; nGroup <= GROUP_SECOND_LEFT; ++nGroup)
         data.m_ItemArrays.Obtain(nGroup);
@@ -282,6 +282,8 @@ void WTavikStatusBar::OnLButtonDown(UINT nFlags, CPoint pt)
     {
         if (pItem->InCustomizeMode())
             DragBegin(pt);
+        else if (UsePianoEffect())
+            StartPianoEffect(nFlags, pt);
         else if (pItem->IsItemEnabled())
             pItem->OnTBLButtonDown(nFlags, pt);
         return;

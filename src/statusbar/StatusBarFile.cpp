@@ -95,6 +95,15 @@ void CheckGroups(WBarData& data)
         data.m_PrevDockPos = static_cast<DockPosition>(WTavikStatusBar::SB_AT_BOTTOM);
 }
 
+/// Where the user put the bar, on how many lines and whether it shows outlive an upgrade, as its items do.
+void KeepUserPlacement(const WBarData& user, WBarData& data)
+{
+    constexpr DWORD LINES = WTavikStatusBar::SB_ONE_LINE | WTavikStatusBar::SB_TWO_LINES;
+    data.m_PrevDockPos = user.m_PrevDockPos;
+    data.m_dwStyle = (data.m_dwStyle & ~LINES) | (user.m_dwStyle & LINES);
+    data.m_bVisible = user.m_bVisible;
+}
+
 ConfigReader OpenUserFile(const WTavikToolBarManager& manager, CFile* pFile)
 {
     CString strPrefix;
@@ -203,6 +212,7 @@ BOOL WTavikStatusBar::LoadTavikStatusBar(WTavikToolBarManager& manager, const UI
             }))
         {
             MergeStatusData(m_data, kCurrentLayoutVersion, oldUser, nOldVersion);
+            KeepUserPlacement(oldUser, m_data);
         }
     }
     if (!bRead)

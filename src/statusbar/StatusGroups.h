@@ -24,6 +24,9 @@ constexpr int IndexOfHandle(WORD wHandle)
     return wHandle & SB_HANDLE_INDEX_MASK;
 }
 
+/// The item width and height of a new bar: a line is as tall as a text panel, unless a taller item stands on it.
+inline constexpr int SB_ITEM_SIZE = 16;
+
 /// Where on the bar the items stand.
 inline constexpr int SB_MARGIN = 4;       ///< Between the ends of the bar and the outermost items.
 inline constexpr int SB_TOP_OFFSET = 2;   ///< Above the first line.

@@ -96,6 +96,14 @@ void ColourCombo::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& 
     WTBICellCombo::CreateTavikToolBarItem(pBar, data);
 }
 
+void SwatchStrip::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
+{
+    Create(0, CRect(CPoint(0, 0), DefaultRect().Size()), pBar, GetID());
+    for (int nCell = 0; nCell < 24; ++nCell)
+        GetPicker()->AddCell(RGB(nCell * 10, 255 - nCell * 10, 128));
+    WTBICellBarContainer::CreateTavikToolBarItem(pBar, data);
+}
+
 void ExtentGrid::InitializeSpinCtrl(UINT nRow)
 {
     static constexpr int units[] = {UNIT_INCHES, UNIT_CENTIMETRES};
@@ -114,9 +122,11 @@ void Items::SetUp()
     itemTable.push_back({CMD_EXTENT, 0, &ExtentGrid::ConstructItem});
     itemTable.push_back({CMD_HOVER_A, 0, &HoverCombo::ConstructItem});
     itemTable.push_back({CMD_HOVER_B, 0, &HoverCombo::ConstructItem});
+    itemTable.push_back({CMD_SWATCHES, 0, &SwatchStrip::ConstructItem});
     bars = {{"Controls", BAR_FIRST_FREE, {CMD_NEW, CMD_ZOOM, CMD_NAME, CMD_LEVEL, CMD_SIZE}},
             {"Spins", BAR_FIRST_FREE + 1, {CMD_POSITION, CMD_ANGLE, CMD_COLOUR, CMD_EXTENT, CMD_OPEN}},
-            {"Hover", BAR_FIRST_FREE + 2, {CMD_HOVER_A, CMD_SAVE, CMD_HOVER_B}}};
+            {"Hover", BAR_FIRST_FREE + 2, {CMD_HOVER_A, CMD_SAVE, CMD_HOVER_B}},
+            {"Swatches", BAR_FIRST_FREE + 3, {CMD_SWATCHES}}};
     frameRect = CRect(60, 60, 960, 560);
     Launch();
 }

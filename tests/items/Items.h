@@ -139,6 +139,16 @@ public:
     OkCounts counts;
 };
 
+/// A strip of more colours than it shows, on a bar of its own.
+class SwatchStrip : public WTBICellBarContainer
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new SwatchStrip; }
+    SwatchStrip() { SetDefaultDimensions(90, 22, 22, 90); }
+
+    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
+};
+
 /// Width, height and depth, in inches.
 class ExtentGrid : public WTBMultiSpinCtrlWnd
 {

@@ -128,3 +128,39 @@ TEST_F(Items, SlidingFromADroppedComboToAHoverComboDropsThatOne)
     user.Key(VK_ESCAPE);
     EXPECT_FALSE(second.HasHoverCapture());
 }
+
+TEST_F(Items, ASwatchStripTurnsWithItsBarAndDropsItsGridAwayFromTheEdge)
+{
+    SwatchStrip& strip = ItemOf<SwatchStrip>(CMD_SWATCHES);
+    WTavikCellBarPicker& picker = *strip.GetPicker();
+    struct Side
+    {
+        DockPosition position;
+        CellDropDirection direction;
+        CellOrientation orientation;
+    };
+    for (const Side side : {Side{DOCKPOS_TOP, CellDropDirection::Down, CellOrientation::Horizontal},
+                            Side{DOCKPOS_BOTTOM, CellDropDirection::Up, CellOrientation::Horizontal},
+                            Side{DOCKPOS_LEFT, CellDropDirection::Right, CellOrientation::Vertical},
+                            Side{DOCKPOS_RIGHT, CellDropDirection::Left, CellOrientation::Vertical}})
+    {
+        SCOPED_TRACE(side.position);
+        WTavikToolBar::DockToolBar("Swatches", side.position, 0, 0);
+        Settle();
+        EXPECT_EQ(picker.GetDropDownDirection(), side.direction);
+        EXPECT_EQ(picker.GetBarOrientation(), side.orientation);
+        const CSize size = WindowRect(strip).Size();
+        EXPECT_EQ(size.cx > size.cy, side.orientation == CellOrientation::Horizontal);
+    }
+
+    // On the left of the frame the grid that does not fit drops to the right.
+    WTavikToolBar::DockToolBar("Swatches", DOCKPOS_LEFT, 0, 0);
+    Settle();
+    const CRect button = picker.GetDropButtonRect();
+    ASSERT_FALSE(button.IsRectEmpty());
+    user.Click(PointIn(picker, button.CenterPoint()));
+    ASSERT_TRUE(WaitUntil([&] { return picker.GetDroppedState(); }));
+    EXPECT_GE(WindowRect(picker.GetDroppedGrid()).left, WindowRect(picker).right - 1);
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !picker.GetDroppedState(); }));
+}

@@ -117,6 +117,15 @@ TEST_F(Regions, TheLabelStandsBesideTheMeterOnOneLineAndAboveItOnTwo)
     EXPECT_EQ(beside.GetMeterRect().Width(), int{WSBProgressRegion::METER_WIDTH});
     Status().ReleaseRegion(&beside);
 
+    // A long label takes half the meter at most.
+    ProgressInitData longLabel;
+    longLabel.nTextID = IDS_LONG_LABEL;
+    WSBProgressRegion& shortened = Progress(&longLabel);
+    EXPECT_GT(shortened.GetLabelRect().Width(), 300);
+    EXPECT_EQ(shortened.GetMeterRect().Width(), 75);
+    EXPECT_EQ(shortened.GetLabelRect().right + 5, shortened.GetMeterRect().left);
+    Status().ReleaseRegion(&shortened);
+
     user.Press(SizingEdge()).MoveBy(0, -WindowRect(Status()).Height()).Release();
     ASSERT_TRUE(Status().HasTwoLines());
     WSBProgressRegion& above = Progress();

@@ -29,12 +29,23 @@ TEST_F(StatusBar, StandsAlongTheBottomWithItsGroupsAtBothEnds)
     EXPECT_GT(StatusRectOf(CMD_NUM).left, StatusRectOf(CMD_CAPS).right - 1);
     EXPECT_EQ(StatusRectOf(CMD_PANEL).left, bar.left + 4);
     EXPECT_EQ(StatusRectOf(CMD_TIME).right, bar.right - 8);
+    // The line is as tall as a text panel, which stands 3 pixels below the top edge.
+    EXPECT_EQ(StatusRectOf(CMD_PANEL).top, bar.top + 3);
+    EXPECT_EQ(bar.Height(), 21);
 
     // The wide panel takes the room up to the right group, less the gap between them.
     EXPECT_EQ(StatusRectOf(CMD_CAPS).left - StatusRectOf(CMD_WIDE).right, 10);
     // With one line, the second line's items are neither shown nor painted.
     EXPECT_FALSE(StatusItem(CMD_DATE).IsItemVisible());
     EXPECT_FALSE(StatusItem(CMD_SCROLL).IsItemVisible());
+}
+
+TEST_F(StatusBar, WithoutARightGroupTheStretchyPanelReachesTheRightEnd)
+{
+    statusItems = {WTavikStatusBar::SB_NEXT_GROUP, CMD_PANEL, CMD_WIDE};
+    Launch();
+    // The room that the grip keeps at the right end, then 8 pixels.
+    EXPECT_EQ(StatusRectOf(CMD_WIDE).right, WindowRect(Status()).right - 4 - 8);
 }
 
 TEST_F(StatusBar, ANarrowFrameHidesWhatNoLongerFitsAndShowsItAgainWhenWide)
@@ -87,6 +98,14 @@ TEST_F(StatusBar, DraggingTheEdgeSwitchesBetweenOneAndTwoLines)
     user.Press(SizingEdge()).MoveBy(0, Height() / 2).Release();
     EXPECT_FALSE(Status().HasTwoLines());
     EXPECT_EQ(Height(), nOneLine);
+
+    // At the top the sizing edge is the lower one.
+    Status().RestorePreviousDockState();
+    user.Press(SizingEdge()).MoveBy(0, nOneLine).Release();
+    ASSERT_TRUE(Status().HasTwoLines());
+    EXPECT_EQ(WindowRect(Status()).top, FrameClient().top);
+    user.Press(SizingEdge()).MoveBy(0, -Height() / 2).Release();
+    EXPECT_FALSE(Status().HasTwoLines());
 }
 
 TEST_F(StatusBar, DraggingTheBarToTheUpperHalfPutsItAtTheTopAndADoubleClickBringsItBack)
@@ -175,6 +194,14 @@ TEST_F(StatusBar, AMenuPromptTakesThePlaceOfTheItemsUntilTheMenuCloses)
 TEST_F(StatusBar, TextsAreIgnoredWhileSwitchedOffAndTheIdleMessageChangesNothingWhenNoneIsShown)
 {
     Launch();
+    // A prompt for what the pointer is over on the bar itself would only hide it.
+    user.MoveTo(StatusBackground());
+    ASSERT_TRUE(WaitUntil([&] { return CWnd::GetCurrentMessage()->pt.y >= WindowRect(Status()).top; }));
+    Status().SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Shows the time"));
+    EXPECT_FALSE(Status().IsMessageShown());
+    user.MoveTo(CentreOf(frame));
+    ASSERT_TRUE(WaitUntil([&] { return CWnd::GetCurrentMessage()->pt.y < WindowRect(Status()).top; }));
+
     Status().SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Ready"));
     EXPECT_FALSE(Status().IsMessageShown());
 
@@ -184,6 +211,16 @@ TEST_F(StatusBar, TextsAreIgnoredWhileSwitchedOffAndTheIdleMessageChangesNothing
     EXPECT_FALSE(Status().IsMessageShown());
     Status().SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Counting again"));
     EXPECT_FALSE(Status().IsMessageShown());
+}
+
+TEST_F(StatusBar, APressOnAnItemOfAPianoBarSlidesOverTheItems)
+{
+    Launch();
+    Status().SetTBStyle(BARSTYLE_SYSTEM_DEFINED | BARSTYLE_PIANO);
+    user.Press(CentreOf(StatusRectOf(CMD_PANEL)));
+    EXPECT_TRUE(Status().IsPianoEffectOn());
+    user.MoveTo(CentreOf(StatusRectOf(CMD_CAPS))).Release();
+    EXPECT_FALSE(Status().IsPianoEffectOn());
 }
 
 TEST_F(StatusBar, HandlesNameAGroupAndAnIndex)

@@ -121,13 +121,16 @@ TEST_F(StatusFile, ALegacyFilePutsItsItemsOnTheLeftOfEachLine)
 TEST_F(StatusFile, AnOlderFileIsMergedWithTheDefaultsItWasMadeFrom)
 {
     withDefaults = true;
-    // The old default had the panel and the wide panel on the left; the user took the panel off and added Num Lock.
+    // The old default had the panel and the wide panel on the left; the user took the panel off and added Num Lock, and
+    // put the bar at the top on two lines.
     folder.Write(STATUS_FILE,
-                 Header(300).Append(Record(0x10, 3, {{1, {CMD_CAPS}}, {2, {CMD_WIDE, CMD_NUM}}, {3, {}}, {4, {}}})));
+                 Header(300).Append(Record(0x20, 3, {{1, {CMD_CAPS}}, {2, {CMD_WIDE, CMD_NUM}}, {3, {}}, {4, {}}})));
     Launch();
     EXPECT_THAT(GroupOf(1), ElementsAre(CMD_CAPS));
     // The new default dropped the wide panel and added the date.
     EXPECT_THAT(GroupOf(2), ElementsAre(CMD_DATE, GAP, CMD_NUM));
+    EXPECT_FALSE(Status().IsPositionedBottom());
+    EXPECT_TRUE(Status().HasTwoLines());
 }
 
 TEST_F(StatusFile, ACurrentFileIsReadAsItIsAndWithoutAFileTheDefaultIsUsed)

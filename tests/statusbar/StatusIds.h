@@ -11,6 +11,9 @@
 #define CMD_TIME (CMD_FIRST_FREE + 6)
 #define CMD_DATE (CMD_FIRST_FREE + 7)
 
+// A progress label too long for a whole meter beside it.
+#define IDS_LONG_LABEL (CMD_FIRST_FREE + 8)
+
 // Default status-bar files.
 #define IDR_STATUS_OLD 300
 #define IDR_STATUS_NEW 301

@@ -20,10 +20,11 @@ constexpr int kLengthUnits[] = {UNIT_PIXELS, UNIT_INCHES, UNIT_CENTIMETRES, UNIT
 constexpr int kLargestLength = 4000;
 constexpr int kZooms[] = {25, 50, 75, 100, 150, 200, 300, 400};
 constexpr const char* kFaces[] = {"Tahoma", "Liberation Sans", "Liberation Serif", "Liberation Mono"};
-constexpr COLORREF kFills[] = {RGB(181, 217, 248), RGB(198, 239, 206), RGB(255, 235, 156), RGB(255, 199, 206),
-                               RGB(226, 207, 245), RGB(255, 255, 255), RGB(217, 217, 217), RGB(128, 128, 128),
+/// The first swatches are the fills of the welcome page's shapes and of a new note, so that they show as chosen.
+constexpr COLORREF kFills[] = {RGB(181, 217, 248), RGB(180, 229, 185), RGB(255, 241, 176), RGB(255, 199, 206),
+                               RGB(220, 197, 244), RGB(255, 255, 255), RGB(217, 217, 217), RGB(128, 128, 128),
                                RGB(29, 78, 137),   RGB(0, 128, 96),    RGB(191, 144, 0),   RGB(192, 0, 0),
-                               RGB(112, 48, 160),  RGB(0, 0, 0),       RGB(244, 176, 132), RGB(155, 194, 230)};
+                               RGB(112, 48, 160),  RGB(0, 0, 0),       RGB(244, 176, 132), RGB(43, 124, 211)};
 
 PageDocument* ActivePage()
 {
@@ -198,7 +199,8 @@ public:
     void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override
     {
         static constexpr int units[] = {UNIT_POINTS};
-        Create(SPS_RIGHT, AtOrigin(DefaultRect().Size()), pBar, GetID());
+        // A size typed and left with Tab or a click counts, as in the size grid.
+        Create(SPS_RIGHT | SPS_ACCEPT_ON_KILLFOCUS, AtOrigin(DefaultRect().Size()), pBar, GetID());
         Initialize(6, 72, 1, units, 1, 10, UNIT_POINTS, 4, 1, nullptr);
         WTBSpinCtrl::CreateTavikToolBarItem(pBar, data);
     }
@@ -226,7 +228,11 @@ private:
 class PositionSpins : public WTBStackedSpinCtrl
 {
 public:
-    PositionSpins() { SetDefaultDimensions(62, KEEP_SIZE, KEEP_SIZE, KEEP_SIZE); }
+    PositionSpins()
+    {
+        m_nSpinStyle |= SPS_ACCEPT_ON_KILLFOCUS;
+        SetDefaultDimensions(62, KEEP_SIZE, KEEP_SIZE, KEEP_SIZE);
+    }
 
     void Initialize() override
     {

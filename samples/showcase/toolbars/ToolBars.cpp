@@ -63,7 +63,12 @@ struct DefaultBar
 constexpr DefaultBar kDefaultBars[] = {
     {"Standard", ID_BAR_STANDARD, kStandard, BARSTATE_VISIBLE, {-2, -2}},
     {"Arrange", ID_BAR_ARRANGE, kArrange, BARSTATE_VISIBLE, {-1, -2}},
-    {"Inspector", ID_BAR_INSPECTOR, kInspector, BARSTATE_VISIBLE | BARSTYLE_INSPECTOR, {-2, 100}},
+    // Its edits, combos and spins need the width of a horizontal bar.
+    {"Inspector",
+     ID_BAR_INSPECTOR,
+     kInspector,
+     BARSTATE_VISIBLE | BARSTYLE_INSPECTOR | BARSTYLE_NO_VERTICAL_DOCK,
+     {-2, 100}},
     {"Tools", ID_BAR_TOOLS, kTools, BARSTATE_VISIBLE | BARSTATE_LEFT, {-2, -2}},
     {"Pages", ID_BAR_PAGES, kPages, BARSTATE_VISIBLE | BARSTATE_BOTTOM | BARSTYLE_NO_VERTICAL_DOCK, {-2, -2}},
     {"Window", ID_BAR_WINDOW, kWindow, BARSTATE_FLOATING, {400, 300}},

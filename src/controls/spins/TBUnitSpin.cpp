@@ -5,6 +5,7 @@
 #include <tvkctl/environment/Environment.h>
 #include <tvkfwk/application/WinThread.h>
 #include <tvkfwk/gdi/DC.h>
+#include <tvkfwk/gdi/SelectedObject.h>
 #include <tvkui/toolbar/ToolBar.h>
 #include <tvkui/toolbar/ToolBarItem.h>
 
@@ -24,6 +25,31 @@ void FrameWith(CDC& dc, const CRect& rect, int nColor)
 void LineWith(CDC& dc, const CRect& rect, int nColor)
 {
     dc.FillSolidRect(&rect, ::GetSysColor(nColor));
+}
+
+int LineHeight(const CFont& font)
+{
+    CClientDC dc(nullptr);
+    const SelectedObject selected(dc, font.GetSafeHandle());
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    return metrics.tmHeight;
+}
+
+/// Makes `font` from `wanted`, smaller where its lines, descenders included, would not fit in `nRoom` pixels.
+void CreateFittingFont(CFont& font, LOGFONT wanted, int nRoom)
+{
+    constexpr LONG kLeastHeight = 6;
+    if (nRoom > 0)
+        wanted.lfHeight = std::min<LONG>(wanted.lfHeight, nRoom);
+    for (;;)
+    {
+        font.CreateFontIndirect(&wanted);
+        if (nRoom <= 0 || wanted.lfHeight <= kLeastHeight || LineHeight(font) <= nRoom)
+            return;
+        font.DeleteObject();
+        --wanted.lfHeight;
+    }
 }
 } // namespace
 
@@ -132,8 +158,7 @@ void WTBUnitSpin::SetSpinCtrlFont()
             font.lfFaceName[0] = '\0';
         }
         // The short spins of a stacked item leave less room inside their edges than that: the text would be cut.
-        font.lfHeight = std::min<LONG>(font.lfHeight, GetClientRect().Height() + 1);
-        m_TBSpinCtrlFont.CreateFontIndirect(&font);
+        CreateFittingFont(m_TBSpinCtrlFont, font, GetClientRect().Height());
     }
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_TBSpinCtrlFont.GetSafeHandle()), TRUE);
 }
