@@ -101,6 +101,7 @@ ItemData g_items[] = {
     {ID_BUTTONS_TABLE, 0, &Buttons::ConstructTable, kImageTable},
     {ID_BUTTONS_PALETTE, 0, &Buttons::ConstructPalette, kImagePalette, 0, Buttons::PaletteData()},
     {ID_BUTTONS_SWATCH, 0, &Buttons::ConstructSwatch},
+    {ID_BUTTONS_SHAPE_PICKER, 0, &Buttons::ConstructShapePicker},
 };
 } // namespace
 
