@@ -1,7 +1,10 @@
 #include "Damage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -43,6 +46,61 @@ void PlantHugeCount(std::string& data, Random& random, std::string& what)
     what += " count" + std::to_string(8 * nWidth) + "@" + std::to_string(nAt);
 }
 
+/// Where a string's one-byte length seems to stand: printable characters, as many as the byte says, follow it.
+std::vector<size_t> StringLengths(const std::string& data)
+{
+    std::vector<size_t> places;
+    for (size_t i = 0; i < data.size(); ++i)
+    {
+        const auto nLength = static_cast<unsigned char>(data[i]);
+        if (nLength == 0 || nLength == 0xFF || i + nLength >= data.size())
+            continue;
+        const auto first = data.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+        if (std::all_of(first, first + nLength, [](char c) { return c >= 0x20 && c < 0x7F; }))
+            places.push_back(i);
+    }
+    return places;
+}
+
+/// Where a 32-bit count seems to stand: a small value.
+std::vector<size_t> SmallWords(const std::string& data)
+{
+    std::vector<size_t> places;
+    for (size_t i = 0; i + 4 <= data.size(); ++i)
+    {
+        std::uint32_t nValue = 0;
+        std::memcpy(&nValue, data.data() + i, sizeof nValue);
+        if (nValue > 0 && nValue < 1000)
+            places.push_back(i);
+    }
+    return places;
+}
+
+// A string's length made long through the escapes, 0xFF then 0xFFFF, to 32 bits.
+void PlantHugeLength(std::string& data, Random& random, std::string& what)
+{
+    const std::vector<size_t> places = StringLengths(data);
+    if (places.empty())
+        return;
+    const size_t nAt = places[Below(random, places.size())];
+    const std::uint32_t nLength = Below(random, 2) ? 0x7FFFFFFF : 0x40000000 + static_cast<std::uint32_t>(random());
+    char escaped[7] = {'\xFF', '\xFF', '\xFF'};
+    std::memcpy(escaped + 3, &nLength, sizeof nLength);
+    data.replace(nAt, 1, escaped, sizeof escaped);
+    what += " length@" + std::to_string(nAt);
+}
+
+void RaiseSmallCount(std::string& data, Random& random, std::string& what)
+{
+    static constexpr std::array<std::uint32_t, 4> kValues{0xFFFFFFFF, 0x7FFFFFFF, 0x10000000, 0x00100000};
+    const std::vector<size_t> places = SmallWords(data);
+    if (places.empty())
+        return;
+    const size_t nAt = places[Below(random, places.size())];
+    std::memcpy(data.data() + nAt, &kValues[Below(random, kValues.size())], sizeof(std::uint32_t));
+    what += " raised@" + std::to_string(nAt);
+}
+
 void RepeatPart(std::string& data, Random& random, std::string& what)
 {
     const size_t nAt = Below(random, data.size());
@@ -55,7 +113,8 @@ void RepeatPart(std::string& data, Random& random, std::string& what)
 Bytes Damage(const Bytes& file, Random& random, std::string& what)
 {
     using Way = void (*)(std::string&, Random&, std::string&);
-    static constexpr std::array<Way, 4> kWays{CutShort, FlipBits, PlantHugeCount, RepeatPart};
+    static constexpr std::array<Way, 6> kWays{CutShort,        FlipBits,        PlantHugeCount,
+                                              PlantHugeLength, RaiseSmallCount, RepeatPart};
 
     Bytes damaged = file;
     // Mostly one fault, which a reader is likelier to take past its header checks.

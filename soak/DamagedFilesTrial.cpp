@@ -18,7 +18,10 @@ constexpr SIZE_T kMemoryLimit = SIZE_T{768} << 20;
 SIZE_T PeakMemory()
 {
     PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
-    return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.PeakPagefileUsage : 0;
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
+        return 0;
+    // Which of the two grows with memory that is written to depends on the system.
+    return std::max(counters.PeakWorkingSetSize, counters.PeakPagefileUsage);
 }
 
 class DamagedFiles : public SoakHost
