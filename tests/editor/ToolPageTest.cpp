@@ -194,6 +194,25 @@ TEST_F(ToolPage, LeavingThePageEndsCustomiseModeAndDisablesTheFrame)
     EXPECT_TRUE(WTavikToolBar::InCustomizeMode());
 }
 
+TEST_F(ToolPage, TheButtonEditorHoldsTheSheetAndTheFrameWhileItIsOpen)
+{
+    Open();
+    user.RightClick(ButtonOf(CMD_OPEN, "Standard"));
+    user.Click(MenuEntry("Button Appearance..."));
+    const HWND hEditor = FindWindowTitled("Button Appearance");
+    ASSERT_TRUE(hEditor);
+    // Otherwise the user could delete the bar, or drag the button away, under the editor.
+    EXPECT_FALSE(sheet->IsWindowEnabled());
+    EXPECT_FALSE(frame->IsWindowEnabled());
+    EXPECT_EQ(::GetWindow(hEditor, GW_OWNER), sheet->m_hWnd);
+
+    user.Click(CentreOf(ControlOf(hEditor, "Cancel")));
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(hEditor); }));
+    EXPECT_TRUE(sheet->IsWindowEnabled());
+    EXPECT_TRUE(frame->IsWindowEnabled()) << "customise mode goes on";
+    EXPECT_TRUE(WTavikToolBar::InCustomizeMode());
+}
+
 TEST_F(ToolPage, TheModeComboChoosesWhichModeIsCustomised)
 {
     Open();
