@@ -72,17 +72,18 @@ protected:
     }
 
     WToolBarCommand& Tree() { return page.GetCommandTree(); }
-    HTREEITEM TreeItem(const char* pszText, HTREEITEM hParent = TVI_ROOT)
+    static HTREEITEM TreeItemOf(const CTreeCtrl& tree, const char* pszText, HTREEITEM hParent = TVI_ROOT)
     {
-        for (HTREEITEM h = Tree().GetChildItem(hParent); h; h = Tree().GetNextSiblingItem(h))
+        for (HTREEITEM h = tree.GetChildItem(hParent); h; h = tree.GetNextSiblingItem(h))
         {
-            if (Tree().GetItemText(h) == pszText)
+            if (tree.GetItemText(h) == pszText)
                 return h;
-            if (const HTREEITEM hInside = TreeItem(pszText, h))
+            if (const HTREEITEM hInside = TreeItemOf(tree, pszText, h))
                 return hInside;
         }
         return nullptr;
     }
+    HTREEITEM TreeItem(const char* pszText) { return TreeItemOf(Tree(), pszText); }
     CPoint PointOf(HTREEITEM hItem)
     {
         CRect rect;
@@ -286,6 +287,17 @@ TEST_F(ToolPage, ACustomCommandIsOfferedInEveryLookAndACategoryWithImagesWhole)
     Settle();
     ASSERT_TRUE(WTavikToolBar::GetSelectedItem());
     EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*WTavikToolBar::GetSelectedItem()).GetMacroName(), "Macro 2");
+
+    // Chosen with nothing selected before, the command still brings its category into the palette.
+    tree.SelectItem(TreeItemOf(tree, "Cut"));
+    Settle();
+    tree.SelectItem(nullptr);
+    Settle();
+    tree.SelectItem(tree.GetChildItem(hCategory));
+    Settle();
+    EXPECT_EQ(second.GetPalette().GetItemArray(0)->GetSize(), 2);
+    ASSERT_TRUE(WTavikToolBar::GetSelectedItem());
+    EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*WTavikToolBar::GetSelectedItem()).GetMacroName(), "Macro 1");
     user.Key(VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([&] { return !sheet->m_hWnd; }));
 }
