@@ -5,6 +5,7 @@
 #include <tvkfwk/controls/ComboBox.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
+#include <tvkui/customize/CategoryMenuButton.h>
 #include <tvkui/customize/Command.h>
 #include <tvkui/customize/MenuTreeCtrl.h>
 #include <tvkui/Export.h>
@@ -90,6 +91,7 @@ protected:
     void OnOK() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void AddPlugIns() override;
     LRESULT _PLGINBaseClassWindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
@@ -135,6 +137,7 @@ private:
     static BOOL m_bDirtyFlag;
     static BOOL m_bDynamicMenusChanged;
 
+    WCategoryMenuButton m_CategoryButton;
     WMenuPageCommandTree m_CmdTree;
     WMenuTreeCtrl m_MenuTree;
     CComboBox m_MenuCombo;

@@ -6,6 +6,7 @@
 #include <tvkfwk/controls/ListBox.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
+#include <tvkui/customize/CategoryMenuButton.h>
 #include <tvkui/customize/Command.h>
 #include <tvkui/Export.h>
 #include <tvkui/shortcuts/KeySequence.h>
@@ -94,6 +95,7 @@ protected:
     BOOL OnKillActive() override;
     void OnOK() override;
     void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void AddPlugIns() override;
 
     int OnVKeyToItem(UINT nKey, CWnd* pListBox, UINT nIndex);
@@ -140,6 +142,7 @@ private:
     CString m_strLinkedCommand;
     BOOL m_bFirstActivation = TRUE;
 
+    WCategoryMenuButton m_categoryButton;
     WSCKCmdTree m_cmdTree;
     CListBox m_keyList;
     CStatic m_helpText;

@@ -110,13 +110,7 @@ BOOL WShortcutKeyPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
 
-    // The category button shows the menu of a category whose commands the user makes; the label stands in its place
-    // until such a menu is offered.
-    if (CWnd* pButton = GetDlgItem(IDC_SCK_CATEGORY_BUTTON))
-    {
-        pButton->ShowWindow(SW_HIDE);
-        pButton->EnableWindow(FALSE);
-    }
+    m_categoryButton.Replace(*this, IDC_SCK_CATEGORY_BUTTON, IDC_SCK_CATEGORY_LABEL, m_cmdTree);
     m_cmdTree.FillTree(0U);
     m_cmdTree.SetLocalTime(WCommand::GetUpdateTime());
     UpdatePage();
@@ -262,6 +256,11 @@ void WShortcutKeyPage::OnCancel()
         pManager->RevertChanges(this);
 }
 
+BOOL WShortcutKeyPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_categoryButton.RouteCommand(wParam, lParam) || WPlugInWindow::OnCommand(wParam, lParam);
+}
+
 void WShortcutKeyPage::OnDestroy()
 {
     ClearKeyList();
@@ -273,6 +272,7 @@ void WShortcutKeyPage::OnDestroy()
 void WShortcutKeyPage::OnCmdTreeSelChanged(NMHDR* /*pHeader*/, LRESULT* pResult)
 {
     *pResult = 0;
+    m_categoryButton.Update(FALSE);
     UpdateUI();
 
     CString strHelp;

@@ -98,13 +98,7 @@ BOOL WMenuPage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     m_bDirtyFlag = TRUE;
 
-    // The category button shows the menu of a category whose commands the user makes; the label stands in its place
-    // until such a menu is offered.
-    if (CWnd* pButton = GetDlgItem(IDC_MENU_CATEGORY_BUTTON))
-    {
-        pButton->ShowWindow(SW_HIDE);
-        pButton->EnableWindow(FALSE);
-    }
+    m_CategoryButton.Replace(*this, IDC_MENU_CATEGORY_BUTTON, IDC_MENU_CATEGORY_LABEL, m_CmdTree);
     Register(this);
     m_MenuTree.RegisterDropTarget();
     m_CmdTree.FillTree(0U);
@@ -258,6 +252,11 @@ BOOL WMenuPage::OnSetActive()
     return TRUE;
 }
 
+BOOL WMenuPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_CategoryButton.RouteCommand(wParam, lParam) || WPlugInWindow::OnCommand(wParam, lParam);
+}
+
 BOOL WMenuPage::OnKillActive()
 {
     if (const HTREEITEM hCaret = m_CmdTree.GetSelectedItem())
@@ -366,6 +365,7 @@ void WMenuPage::OnSetFocusMenuTree(NMHDR* /*pHeader*/, LRESULT* pResult)
 
 void WMenuPage::OnSelchangedCommandTree(NMHDR* pHeader, LRESULT* pResult)
 {
+    m_CategoryButton.Update(FALSE);
     OnSetFocusCmdTree(pHeader, pResult);
     const HTREEITEM hItem = m_CmdTree.GetSelectedItem();
     Enable(IDC_MENU_ADD, hItem && m_CmdTree.GetParentItem(hItem) && !m_CmdTree.ItemHasChildren(hItem));
