@@ -5,6 +5,7 @@
 #include <tvkui/customize/CustomizeSheet.h>
 #include <tvkui/customize/MenuPage.h>
 #include <tvkui/customize/ShortcutKeyPage.h>
+#include <tvkui/customize/ToolPage.h>
 #include <tvkui/customize/UICustomizePage.h>
 #include <tvkui/toolbar/ResourceIds.h>
 #include <tvkui/toolbar/ToolBar.h>
@@ -22,6 +23,8 @@ void Customization::OnCustomize()
     WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, &m_frame);
     WUICustomizePage toolBars(&m_frame);
     sheet.AddPage(&toolBars);
+    WToolPage commands;
+    sheet.AddPage(&commands);
     WMenuPage menus;
     sheet.AddPage(&menus);
     WShortcutKeyPage keys;
