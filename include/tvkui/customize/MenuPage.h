@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/ComboBox.h>
@@ -39,8 +40,8 @@ class TVKUI_API WMenuPage : public WPlugInWindow<CPropertyPage>, public WDragDro
     DECLARE_DYNCREATE(WMenuPage)
 
 public:
-    /// The arguments name the positions of the context-menu bar after which a choice of menus in groups would start a
-    /// new group; the plain choice of menus shows no groups.
+    /// The arguments name the positions of the context-menu bar after which the choice of menus starts a new group
+    /// (copied; a position named twice starts two).
     explicit WMenuPage(const UINT* pGroupEnds = nullptr, int nGroupEnds = 0);
     ~WMenuPage() override;
 
@@ -140,7 +141,8 @@ private:
     WCategoryMenuButton m_CategoryButton;
     WMenuPageCommandTree m_CmdTree;
     WMenuTreeCtrl m_MenuTree;
-    CComboBox m_MenuCombo;
+    WGroupComboBox m_MenuCombo;
+    std::vector<UINT> m_GroupEnds;
     UINT m_nResetMenuResID = 0;
     HTREEITEM m_hClipboardItem = nullptr;
     HTREEITEM m_hTargetHandle = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/ComboBox.h>
 #include <tvkfwk/controls/Edit.h>
@@ -85,7 +86,7 @@ public:
     static void RemoveUnderlines(CString& strText);
 
 protected:
-    /// A host may answer TRUE to start a deeper level of the table choice after `nTableID`.
+    /// A host may answer TRUE to start a new group of the table choice after `nTableID`.
     virtual BOOL AddSeparatorToTableCombo(UINT nTableID);
 
     void DoDataExchange(CDataExchange* pDX) override;
@@ -147,5 +148,6 @@ private:
     CListBox m_keyList;
     CStatic m_helpText;
     CEdit m_keyField;
-    CComboBox m_tableCombo;
+    WGroupComboBox m_tableCombo;
+    std::vector<UINT> m_tableIDs; ///< Of the table choice's entries, in order.
 };

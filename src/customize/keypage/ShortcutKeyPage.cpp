@@ -149,18 +149,18 @@ void WShortcutKeyPage::FillTableCombo()
 {
     const WSCKManager* pManager = GetSckManager();
     m_tableCombo.ResetContent();
+    m_tableIDs.clear();
     UINT nDefaultID = 0;
     TSCKTableData* pTables = nullptr;
     int nCount = 0;
     pManager->GetTables(nDefaultID, pTables, nCount);
 
-    // A deeper level shows as a deeper indent.
-    int nLevel = 0;
+    int nGroup = 0;
     const auto add = [&](UINT nTableID) {
-        const CString strName = CString(' ', 4 * nLevel) + CString::FromResource(nTableID);
-        m_tableCombo.SetItemData(m_tableCombo.AddString(strName), nTableID);
+        if (m_tableCombo.AddString(CString::FromResource(nTableID), nGroup) >= 0)
+            m_tableIDs.push_back(nTableID);
         if (AddSeparatorToTableCombo(nTableID))
-            ++nLevel;
+            ++nGroup;
     };
     add(nDefaultID);
     for (int i = 0; i < nCount; ++i)
@@ -171,13 +171,10 @@ void WShortcutKeyPage::FillTableCombo()
 void WShortcutKeyPage::UpdateTableCombo()
 {
     const int nSelected = m_tableCombo.GetCurSel();
-    if (nSelected >= 0 && m_tableCombo.GetItemData(nSelected) == m_nTableID)
+    if (nSelected >= 0 && static_cast<size_t>(nSelected) < m_tableIDs.size() && m_tableIDs[nSelected] == m_nTableID)
         return;
-    for (int i = 0; i < m_tableCombo.GetCount(); ++i)
-    {
-        if (m_tableCombo.GetItemData(i) == m_nTableID)
-            m_tableCombo.SetCurSel(i);
-    }
+    if (const auto found = std::ranges::find(m_tableIDs, m_nTableID); found != m_tableIDs.end())
+        m_tableCombo.SetCurSel(static_cast<int>(found - m_tableIDs.begin()));
 }
 
 void WShortcutKeyPage::HideTableCombo()
@@ -211,9 +208,9 @@ void WShortcutKeyPage::HideTableCombo()
 void WShortcutKeyPage::OnTableComboChange()
 {
     const int nSelected = m_tableCombo.GetCurSel();
-    if (nSelected < 0 || !GetSckManager())
+    if (nSelected < 0 || static_cast<size_t>(nSelected) >= m_tableIDs.size() || !GetSckManager())
         return;
-    m_nTableID = static_cast<UINT>(m_tableCombo.GetItemData(nSelected));
+    m_nTableID = m_tableIDs[nSelected];
     m_sequence.SetMode(GetSckManager()->GetTableFlags(m_nTableID) & SCK_TABLE_MULTI_STROKE);
     UpdateUI();
 }

@@ -67,13 +67,15 @@ BEGIN_MESSAGE_MAP(WMenuPage, CPropertyPage)
     ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
-WMenuPage::WMenuPage(const UINT* /*pGroupEnds*/, int /*nGroupEnds*/)
+WMenuPage::WMenuPage(const UINT* pGroupEnds, int nGroupEnds)
     : WPlugInWindow(TemplateID()), m_nResetMenuResID(ResetMenuResID()),
       m_strSeparator(CString::FromResource(IDS_MENU_SEPARATOR_MARKER)),
       m_strEmpty(CString::FromResource(IDS_MENU_EMPTY_MARKER)), m_strNewMenu(CString::FromResource(IDS_MENU_NEW_MENU))
 {
     if (WCustomizeMgr* pCustomizeMgr = TVKUIGetCustomizeMgr())
         pCustomizeMgr->ResetLinkedCommand();
+    if (pGroupEnds && nGroupEnds > 0)
+        m_GroupEnds.assign(pGroupEnds, pGroupEnds + nGroupEnds);
     m_bDirtyFlag = FALSE;
     m_bDynamicMenusChanged = FALSE;
 }
@@ -169,13 +171,17 @@ void WMenuPage::SelectFirstRoot()
 void WMenuPage::FillMenuCombo()
 {
     m_MenuCombo.ResetContent();
-    m_MenuCombo.AddString(CString::FromResource(IDS_MENU_MAIN));
+    int nGroup = 0;
+    m_MenuCombo.AddString(CString::FromResource(IDS_MENU_MAIN), nGroup);
     m_MenuCombo.SetCurSel(0);
     m_nCurrentMenu = 0;
 
     const CMenu* pBar = ContextMenus()->GetMainCM();
     for (int k = 0; pBar && k < pBar->GetMenuItemCount(); ++k)
-        m_MenuCombo.AddString(GetMenuItemText(pBar->m_hMenu, k));
+    {
+        m_MenuCombo.AddString(GetMenuItemText(pBar->m_hMenu, k), nGroup);
+        nGroup += static_cast<int>(std::ranges::count(m_GroupEnds, static_cast<UINT>(k)));
+    }
 }
 
 void WMenuPage::GetMenuName(CString& strText, int nIndex) const
