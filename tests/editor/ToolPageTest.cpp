@@ -214,6 +214,23 @@ TEST_F(ToolPage, TheButtonEditorHoldsTheSheetAndTheFrameWhileItIsOpen)
     EXPECT_TRUE(WTavikToolBar::InCustomizeMode());
 }
 
+TEST_F(ToolPage, AButtonLetGoOverThePageIsNotTakenAsLetGoOutsideTheSheet)
+{
+    Open();
+    ClickTree("Shapes");
+    const std::vector<std::string> bars = BarNames();
+    for (const UINT nControl : {IDC_TOOL_HELP, IDC_TOOL_COMMANDS})
+    {
+        user.Drag(PaletteButton(CMD_OPEN), CentreOf(::GetDlgItem(page, nControl)));
+        Settle();
+        EXPECT_EQ(BarNames(), bars) << "no new bar for the palette's button";
+    }
+    const CRect sheetRect = WindowRect(*sheet);
+    user.Drag(PaletteButton(CMD_OPEN), CPoint(sheetRect.right + 40, sheetRect.CenterPoint().y));
+    Settle();
+    EXPECT_EQ(BarNames().size(), bars.size() + 1) << "let go outside the sheet, it floats on a bar of its own";
+}
+
 TEST_F(ToolPage, TheModeComboChoosesWhichModeIsCustomised)
 {
     Open();
