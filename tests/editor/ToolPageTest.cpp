@@ -231,6 +231,19 @@ TEST_F(ToolPage, AButtonLetGoOverThePageIsNotTakenAsLetGoOutsideTheSheet)
     EXPECT_EQ(BarNames().size(), bars.size() + 1) << "let go outside the sheet, it floats on a bar of its own";
 }
 
+TEST_F(ToolPage, TheToolbarsDialogHoldsTheSheetWhileItIsOpen)
+{
+    Open();
+    user.Click(CentreOf(::GetDlgItem(page, IDC_TOOL_TOOLBARS)));
+    HWND hDialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (hDialog = FindWindowTitled("Toolbars")) != nullptr; }));
+    EXPECT_FALSE(sheet->IsWindowEnabled());
+    user.Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(hDialog); }));
+    EXPECT_TRUE(sheet->IsWindowEnabled());
+    EXPECT_TRUE(WTavikToolBar::InCustomizeMode());
+}
+
 TEST_F(ToolPage, TheModeComboChoosesWhichModeIsCustomised)
 {
     Open();
