@@ -8,7 +8,10 @@
 namespace
 {
 constexpr int FEW_PANELS = 12;
-constexpr int PANELS_IN_A_LINE = 6;
+constexpr int PANELS_IN_A_LINE = 12;
+/// Small enough that every panel of the larger bar lies inside the frame, as every bare window does: a window moved
+/// outside what is shown costs nothing to paint.
+constexpr CSize PANEL(40, 40);
 
 /// Puts so many plain panels on a bar, a few to a line.
 void AddPanels(WTavikDockingManager& docking, DockBarPos pos, int nPanels)
@@ -17,9 +20,27 @@ void AddPanels(WTavikDockingManager& docking, DockBarPos pos, int nPanels)
         docking.CreateDockingObject(RUNTIME_CLASS(WTavikDockDialog), pos, CPoint(0, -1));
     WDockObjArray& panels = *docking.GetDockBar(pos)->GetDockObjArray(DOCKTYPE_WINDOWS);
     for (int i = 0; i < static_cast<int>(panels.size()); ++i)
+    {
         panels[i]->SetDockLine(i / PANELS_IN_A_LINE);
+        const CRect rect(CPoint(), PANEL);
+        panels[i]->SetCurRect(&rect);
+    }
     docking.GetDockBar(pos)->UpdateTiling();
     PumpMessages();
+}
+
+/// Whether every panel of a bar is inside the frame's client area.
+bool AllInside(WTavikDockBar& bar, CWnd& frame)
+{
+    CRect client = frame.GetClientRect();
+    frame.ClientToScreen(&client);
+    for (WTavikDockObj* pObj : *bar.GetDockObjArray(DOCKTYPE_WINDOWS))
+    {
+        CRect rect = pObj->GetObjWnd()->GetWindowRect();
+        if ((rect & client) != rect)
+            return false;
+    }
+    return true;
 }
 
 /// Lays the bar out with every panel a pixel wider or narrower than the last time, so that each window moves.
@@ -39,7 +60,8 @@ Round Tiling(WTavikDockBar& bar)
     };
 }
 
-/// The same number of bare child windows, each moved and sized by one call.
+/// The same number of bare child windows of a panel's size, in lines as the panels are, each moved and sized by one
+/// call as a column that grows by a pixel moves and sizes its panels.
 Round BareMoves(std::vector<HWND>& windows)
 {
     return [&windows, nStep = 0]() mutable {
@@ -47,8 +69,12 @@ Round BareMoves(std::vector<HWND>& windows)
         PumpMessages();
         return Time([&] {
             for (int i = 0; i < static_cast<int>(windows.size()); ++i)
-                ::SetWindowPos(windows[i], nullptr, (i / PANELS_IN_A_LINE) * 30, (i % PANELS_IN_A_LINE) * 30,
-                               25 + nGrowth, 25, SWP_NOZORDER | SWP_NOACTIVATE);
+            {
+                const int nLine = i / PANELS_IN_A_LINE;
+                ::SetWindowPos(windows[i], nullptr, nLine * (PANEL.cx + 8 + nGrowth),
+                               (i % PANELS_IN_A_LINE) * (PANEL.cy + 26), PANEL.cx + nGrowth, PANEL.cy,
+                               SWP_NOZORDER | SWP_NOACTIVATE);
+            }
         });
     };
 }
@@ -56,7 +82,8 @@ Round BareMoves(std::vector<HWND>& windows)
 /// Plain windows, as the panels are, in a window that clips them, as a bar does.
 std::vector<HWND> MakeWindows(CWnd& container, int nCount)
 {
-    const LPCSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW));
+    const LPCSTR lpszClass =
+        AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
     std::vector<HWND> windows;
     for (int i = 0; i < nCount; ++i)
         windows.push_back(::CreateWindowEx(0, lpszClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, container.m_hWnd,
@@ -78,8 +105,12 @@ BENCHMARK(docking, Tiling)
     AddPanels(docking, DOCKBAR_LEFT, FEW_PANELS);
     AddPanels(docking, DOCKBAR_RIGHT, 10 * FEW_PANELS);
     CWnd container;
-    container.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(300, 100, 800, 700),
-                     &host.Frame(), 0);
+    container.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(70, 20, 690, 860), &host.Frame(),
+                     0);
+    report.Require(AllInside(*docking.GetDockBar(DOCKBAR_RIGHT), host.Frame()), "every panel is shown whole");
+    for (const DockBarPos pos : {DOCKBAR_LEFT, DOCKBAR_RIGHT})
+        report.Require(!CRect().IntersectRect(container.GetWindowRect(), docking.GetDockBar(pos)->GetWindowRect()),
+                       "the bare windows cover no panel");
     std::vector<HWND> fewWindows = MakeWindows(container, FEW_PANELS);
     std::vector<HWND> manyWindows = MakeWindows(container, 10 * FEW_PANELS);
     report.Require(docking.GetDockBar(DOCKBAR_RIGHT)->GetDockObjArray(DOCKTYPE_WINDOWS)->size() == 10 * FEW_PANELS,

@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "buttonimages/ButtonImages.h"
 #include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
 #include "customize/Customization.h"
@@ -48,6 +49,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Panels>(*this));
     m_features.push_back(std::make_unique<StatusBar>(*this));
     m_features.push_back(std::make_unique<CellBar>(*this));
+    m_features.push_back(std::make_unique<ButtonImages>(*this));
     m_features.push_back(std::make_unique<Flyouts>());
     m_features.push_back(std::make_unique<Customization>(*this));
     m_features.push_back(std::make_unique<TabSides>());

@@ -79,6 +79,16 @@ void WCommand::OnCopyCommand()
 
 void WCommand::FillTree(UINT nSelect)
 {
+    Fill(nSelect, nullptr, nullptr);
+}
+
+void WCommand::FillTree(const char* lpszCategory, const char* lpszCommand)
+{
+    Fill(0, lpszCategory, lpszCommand);
+}
+
+void WCommand::Fill(UINT nSelect, const char* lpszCategory, const char* lpszCommand)
+{
     if (!m_bImageListMade)
     {
         m_bImageListMade = m_ImageList.Create(IDB_COMMAND_TREE, ImageWidth, 0, ImageMask);
@@ -90,14 +100,7 @@ void WCommand::FillTree(UINT nSelect)
     const HMEMMENU hMaster = pManager ? pManager->GetMasterMemMenu() : nullptr;
     const HTREEITEM hFound = hMaster ? FillTreeEx(hMaster, TVI_ROOT, nSelect) : nullptr;
     SelectItem(hFound ? hFound : GetRootItem());
-    FillCustomCategories(nullptr, nullptr);
-}
-
-void WCommand::FillTree(const char* lpszCategory, const char* lpszCommand)
-{
-    FillTree(0U);
-    if (lpszCategory && lpszCommand)
-        FillCustomCategoriesSelecting(lpszCategory, lpszCommand);
+    FillCustomCategories(lpszCategory, lpszCommand);
 }
 
 HTREEITEM WCommand::FillTreeEx(HMEMMENU hMenu, HTREEITEM hParent, UINT nSelect)
@@ -155,7 +158,9 @@ void WCommand::FillCustomCategories(const char* lpszCategory, const char* lpszCo
         if (!cmdPos && !bCreates)
             continue;
 
-        const HTREEITEM hCategory = AddCategory(strCategory, 0, TVI_ROOT, kClosedCategory, kOpenCategory);
+        // The operations find a custom category again by its item's text, so it keeps its real name, as its
+        // commands do.
+        const HTREEITEM hCategory = AddCategory(strName, 0, TVI_ROOT, kClosedCategory, kOpenCategory);
         while (cmdPos)
         {
             const char* lpszName = pCategory->GetNextCmd(cmdPos);
@@ -176,22 +181,6 @@ void WCommand::FillCustomCategories(const char* lpszCategory, const char* lpszCo
     }
     if (hRemembered)
         SelectItem(hRemembered);
-}
-
-void WCommand::FillCustomCategoriesSelecting(const char* lpszCategory, const char* lpszCommand)
-{
-    // The custom categories follow the master menu's; take them away and fill them again, remembering the command.
-    HTREEITEM hItem = GetRootItem();
-    while (hItem)
-    {
-        const HTREEITEM hNext = GetNextSiblingItem(hItem);
-        CString strText;
-        GetTreeItemText(hItem, strText);
-        if (CustomCategory(strText))
-            DeleteItem(hItem);
-        hItem = hNext;
-    }
-    FillCustomCategories(lpszCategory, lpszCommand);
 }
 
 HTREEITEM WCommand::InsertCategory(const CString& strText, HTREEITEM hParent, int nChildren)
@@ -347,15 +336,20 @@ void WCommand::SetContext(HTREEITEM hItem)
 BOOL WCommand::IsContextCurrent() const
 {
     // A menu may be chosen from long after it was made, by which time the tree may have been filled again.
-    if (!m_pContextCategory || m_strContextCommand.IsEmpty())
+    if (!m_pContextCategory || m_strContextCommand.IsEmpty() || !HasItem(m_hContextItem))
         return FALSE;
-    for (HTREEITEM hItem = GetRootItem(); hItem; hItem = GetNextTreeItem(hItem))
+    CString strText;
+    GetTreeItemText(m_hContextItem, strText);
+    return strText == m_strContextCommand && CategoryOfCommand(m_hContextItem) == m_pContextCategory;
+}
+
+BOOL WCommand::HasItem(HTREEITEM hItem) const
+{
+    // A handle may outlive its item; only a walk of the tree tells.
+    for (HTREEITEM hAt = GetRootItem(); hItem && hAt; hAt = GetNextTreeItem(hAt))
     {
-        if (hItem != m_hContextItem)
-            continue;
-        CString strText;
-        GetTreeItemText(hItem, strText);
-        return strText == m_strContextCommand && CategoryOfCommand(hItem) == m_pContextCategory;
+        if (hAt == hItem)
+            return TRUE;
     }
     return FALSE;
 }

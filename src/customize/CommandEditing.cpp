@@ -130,7 +130,9 @@ void WCommand::OnCommandProperties()
 
 void WCommand::OnCommandRename()
 {
-    if (const HTREEITEM hItem = m_hContextItem ? m_hContextItem : GetSelectedItem())
+    // An entry made for an item that has gone since does nothing.
+    const HTREEITEM hItem = m_hContextItem ? m_hContextItem : GetSelectedItem();
+    if (HasItem(hItem))
         EditLabel(hItem);
 }
 
@@ -183,15 +185,11 @@ void WCommand::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult)
 LRESULT WCommand::OnRestartLabelEdit(WPARAM wParam, LPARAM)
 {
     const auto hItem = reinterpret_cast<HTREEITEM>(wParam);
-    for (HTREEITEM hAt = GetRootItem(); hAt; hAt = GetNextTreeItem(hAt))
-    {
-        if (hAt != hItem)
-            continue;
-        EnsureVisible(hItem);
-        if (CWnd* pEdit = EditLabel(hItem))
-            pEdit->SendMessage(EM_SETSEL, 0, -1);
-        break;
-    }
+    if (!HasItem(hItem))
+        return 0;
+    EnsureVisible(hItem);
+    if (CWnd* pEdit = EditLabel(hItem))
+        pEdit->SendMessage(EM_SETSEL, 0, -1);
     return 0;
 }
 

@@ -117,7 +117,8 @@ BOOL WDlgToolBars::OnInitDialog()
     m_pList->Prepare();
     FillToolbarList(TRUE);
     m_nInitialSizePosition = m_SizeSlider.GetPos();
-    if (m_List.GetItemCount() > 0)
+    const bool bFocusSet = m_List.GetItemCount() > 0;
+    if (bFocusSet)
     {
         m_List.SetFocus();
         m_pList->Select(0);
@@ -153,7 +154,8 @@ BOOL WDlgToolBars::OnInitDialog()
     CheckDlgButton(IDC_TOOLBAR_CAPTIONS, WTavikToolBar::AreCaptionsOn(m_pFrame) ? BST_CHECKED : BST_UNCHECKED);
     m_BorderSlider.SetRange(0, 10, TRUE);
     m_BorderSlider.SetPos(WTavikToolBar::GetBorderSize(m_pFrame));
-    return FALSE;
+    // With nothing to list, the dialog gives the focus to its first control.
+    return !bFocusSet;
 }
 
 BOOL WDlgToolBars::MayChangeBars()

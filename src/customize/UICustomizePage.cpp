@@ -15,7 +15,6 @@ using namespace bar_list;
 
 namespace
 {
-constexpr char ClientName[] = "WUICustomizePage";
 
 /// Where a new toolbar floats: a little off the corner of the screen, while there is room for it.
 CPoint NewBarPoint()

@@ -45,11 +45,14 @@ CRuntimeClass* MergeClass(WTavikDockObj* pObj)
     return pObj->IsContainerItem() ? pObj->GetRTC() : nullptr;
 }
 
-/// A container whose window could not be made gives its object back before it goes: the object is the caller's.
-void DiscardContainer(WTavikDockObj* pContainer, WTavikDockObj* pObj)
+/// A container whose window could not be made gives its object back before it goes, and the object returns to the
+/// container it came from, which is still in its bar: nothing has changed.
+void DiscardContainer(WTavikDockObj* pContainer, WTavikDockObj* pObj, WTavikDockObj* pFormer)
 {
     pContainer->RemoveDockItem(pObj);
     delete pContainer;
+    if (pFormer)
+        pFormer->InsertDockItem(pObj);
 }
 
 bool IsOfClass(WTavikDockObj* pObj, CRuntimeClass* pClass)
@@ -205,15 +208,18 @@ BOOL WTavikDockBar::FitObjectIntoArray(WDockObjArray* pArray, WTavikDockObj* pOb
         return TRUE;
 
     WTavikDockBar* pSourceBar = nullptr;
+    // A container that the move empties goes only once the new one stands, so that a failure can give the object back.
+    WTavikDockObj* pEmptied = nullptr;
     if (CRuntimeClass* pClass = pObj->GetDockingContainer())
     {
         WTavikDockObj* pContainer = NewContainer(pClass);
         if (!pContainer)
             return FALSE;
-        MoveDockObjectsIntoContainer(pContainer, pObj);
+        WTavikDockObj* pFormer = pObj->GetContainer();
+        pEmptied = TakeIntoContainer(pContainer, pObj);
         if (!pContainer->CreateObj(pClass, m_pos, CPoint()))
         {
-            DiscardContainer(pContainer, pObj);
+            DiscardContainer(pContainer, pObj, pFormer);
             return FALSE;
         }
         pObj = pContainer;
@@ -286,6 +292,7 @@ BOOL WTavikDockBar::FitObjectIntoArray(WDockObjArray* pArray, WTavikDockObj* pOb
     pObj->SetNewMinimizedState(m_bMinimized);
     if (!m_bMinimized && pObj->HasWindow())
         pObj->GetObjWnd()->ShowWindow(SW_SHOWNA);
+    DisposeEmptied(pEmptied);
     UpdateTiling();
     if (pSourceBar)
         pSourceBar->UpdateTiling();
@@ -311,16 +318,18 @@ void WTavikDockBar::AdjustObjectInLine(WDockObjArray* pArray, WTavikDockObj* pOb
 
     if (IsIndexEndOfLine(array, nIndex))
     {
-        // The objects before it in the line give up room, nearest first, or it starts a line of its own.
+        // In a row the objects before it give up room, nearest first; in a column only the one above it does. Either
+        // way, one that would shrink below its minimum lets the new object start a line of its own.
         for (int j = nIndex - 1; j >= 0 && array[j]->GetDockLine() == pObj->GetDockLine(); --j)
         {
             CRect r;
             array[j]->GetCurRect(&r);
             r = axis.Orient(r);
-            if (r.right + n + ROOM <= B.right)
+            if (IsHorizontal() && r.right + n + ROOM <= B.right)
                 continue;
             const int nMin = axis.Orient(array[j]->GetMinRect()->Size()).cx;
-            if (r.right - n - r.left <= nMin)
+            const bool bRoom = IsHorizontal() ? r.Width() - n > nMin : r.Width() - n - ROOM >= nMin;
+            if (!bRoom)
             {
                 BreakLine(pArray, j + 1);
                 return;
@@ -383,6 +392,9 @@ BOOL WTavikDockBar::PlaceFloatingDockObj(WTavikDockObj* pObj, CPoint pt, BOOL bT
 BOOL WTavikDockBar::FloatDockObj(WTavikDockObj* pObj, CPoint pt, CPoint ptOffset, int nIndex)
 {
     WTavikDockBar* pSourceBar = nullptr;
+    WTavikDockObj* pEmptied = nullptr;
+    WTavikDockObj* pItem = nullptr;
+    WTavikDockObj* pFormer = nullptr;
     if (CRuntimeClass* pClass = pObj->GetDockingContainer())
     {
         WTavikDockObj* pContainer = NewContainer(pClass);
@@ -390,12 +402,14 @@ BOOL WTavikDockBar::FloatDockObj(WTavikDockObj* pObj, CPoint pt, CPoint ptOffset
             return FALSE;
         pContainer->SetDockPos(pObj->GetPrevDockPos());
         pContainer->SetDockPos(pObj->GetDockPos());
-        MoveDockObjectsIntoContainer(pContainer, pObj);
+        pFormer = pObj->GetContainer();
+        pEmptied = TakeIntoContainer(pContainer, pObj);
         if (!pContainer->CreateObj(pClass, DOCKBAR_FLOAT, CPoint()))
         {
-            DiscardContainer(pContainer, pObj);
+            DiscardContainer(pContainer, pObj, pFormer);
             return FALSE;
         }
+        pItem = pObj;
         pObj = pContainer;
     }
     else
@@ -424,16 +438,20 @@ BOOL WTavikDockBar::FloatDockObj(WTavikDockObj* pObj, CPoint pt, CPoint ptOffset
 
     WDockObjArray& array = MakeDockObjArray(DOCKTYPE_WINDOWS);
     pObj->SetDockLine(0);
-    array.insert(array.begin() + std::clamp<int>(nIndex, 0, static_cast<int>(array.size())), pObj);
+    const auto at = array.insert(array.begin() + std::clamp<int>(nIndex, 0, static_cast<int>(array.size())), pObj);
     pObj->SetNewMinimizedState(m_bMinimized);
 
     auto* pFrame = new WDockingFloatFrame;
     if (!pFrame->Create(pObj->GetObjWnd(), pt + ptOffset))
     {
-        // The frame has deleted itself; the object stays in the list, and will go with the others.
+        // The frame has deleted itself. The object is the caller's again; a page goes back to where it was.
+        array.erase(at);
+        if (pItem)
+            DiscardContainer(pObj, pItem, pFormer);
         return FALSE;
     }
     pObj->SetDockPos(DOCKBAR_FLOAT);
+    DisposeEmptied(pEmptied);
     if (pSourceBar)
         pSourceBar->UpdateTiling();
     return TRUE;
@@ -441,7 +459,11 @@ BOOL WTavikDockBar::FloatDockObj(WTavikDockObj* pObj, CPoint pt, CPoint ptOffset
 
 void WTavikDockBar::MoveDockObjectsIntoContainer(WTavikDockObj* pContainer, WTavikDockObj* pObj)
 {
-    WTavikDockObj* pEmptied = nullptr;
+    DisposeEmptied(TakeIntoContainer(pContainer, pObj));
+}
+
+WTavikDockObj* WTavikDockBar::TakeIntoContainer(WTavikDockObj* pContainer, WTavikDockObj* pObj)
+{
     if (pObj->IsContainerItem())
     {
         for (int i = pObj->GetItemCount() - 1; i >= 0; --i)
@@ -450,24 +472,21 @@ void WTavikDockBar::MoveDockObjectsIntoContainer(WTavikDockObj* pContainer, WTav
             pObj->RemoveDockItem(pItem);
             pContainer->InsertDockItem(pItem);
         }
-        pEmptied = pObj;
+        return pObj;
     }
-    else
-    {
-        WTavikDockObj* pCurrent = pObj->GetContainer();
-        if (pCurrent == pContainer)
-            return;
-        if (pCurrent)
-        {
-            pCurrent->RemoveDockItem(pObj);
-            if (pCurrent->GetItemCount() == 0)
-                pEmptied = pCurrent;
-        }
-        pContainer->InsertDockItem(pObj);
-    }
+    WTavikDockObj* pCurrent = pObj->GetContainer();
+    if (pCurrent == pContainer)
+        return nullptr;
+    if (pCurrent)
+        pCurrent->RemoveDockItem(pObj);
+    pContainer->InsertDockItem(pObj);
+    return pCurrent && pCurrent->GetItemCount() == 0 ? pCurrent : nullptr;
+}
+
+void WTavikDockBar::DisposeEmptied(WTavikDockObj* pEmptied)
+{
     if (!pEmptied)
         return;
-
     // The emptied container leaves its bar; it goes once no handler or drag still uses it.
     WDockingFloatFrame* pFrame =
         pEmptied->GetDockPos() == DOCKBAR_FLOAT ? WDockingFloatFrame::OfObject(pEmptied) : nullptr;

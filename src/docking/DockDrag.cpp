@@ -26,6 +26,59 @@ bool IsCtrlDown()
     return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
 }
 
+/// How often the end of a drag looks again whether every mouse button is up.
+constexpr DWORD BUTTONS_POLL_MS = 50;
+
+bool IsAnyButtonDown()
+{
+    for (const int nButton : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+    {
+        if (::GetAsyncKeyState(nButton) & 0x8000)
+            return true;
+    }
+    return false;
+}
+
+bool IsMouseMessage(UINT nMessage)
+{
+    return (nMessage >= WM_MOUSEFIRST && nMessage <= WM_MOUSELAST) ||
+           (nMessage >= WM_NCMOUSEMOVE && nMessage <= WM_NCMBUTTONDBLCLK);
+}
+
+/// Drops the mouse messages that are waiting and dispatches the others. FALSE when the application is asked to quit.
+bool DiscardMouseMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (msg.message == WM_QUIT)
+        {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        if (IsMouseMessage(msg.message))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+    return true;
+}
+
+/// A drag ended by Escape or by the other button may leave a button down. Its release belongs to the drag: the window
+/// under the cursor must not take it for a click or a context menu of its own.
+void SwallowButtonsStillDown()
+{
+    if (!IsAnyButtonDown())
+        return;
+    while (IsAnyButtonDown() && ::GetCapture())
+    {
+        if (!DiscardMouseMessages())
+            return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, BUTTONS_POLL_MS, QS_ALLINPUT);
+    }
+    DiscardMouseMessages();
+}
+
 CPoint CursorPos()
 {
     CPoint pt;
@@ -125,7 +178,10 @@ HRESULT WDockDragSourceManager::QueryContinueDrag(BOOL bEscapePressed, DWORD dwK
 {
     const HRESULT hr = WDragSourceManagerMultiLitter::QueryContinueDrag(bEscapePressed, dwKeyState);
     if (hr != S_OK)
+    {
         EraseDragRect();
+        SwallowButtonsStillDown();
+    }
     return hr;
 }
 

@@ -179,6 +179,14 @@ void WTavikDockObj::SetObjTitle(CString strTitle)
         pFrame->SetWindowText(strTitle);
 }
 
+CWnd* WTavikDockObj::GetFloatingParent()
+{
+    // A host loads its arrangement in its frame's creation, before that frame becomes the main window.
+    if (CWinThread* pThread = AfxGetThread(); pThread && pThread->GetMainWnd())
+        return pThread->GetMainWnd();
+    return m_pDockManager ? m_pDockManager->GetMainFrame() : nullptr;
+}
+
 BOOL WTavikDockObj::CreateObj(CRuntimeClass* pClass, DockBarPos pos, CPoint pt)
 {
     if (pos != m_pos)
@@ -191,7 +199,7 @@ BOOL WTavikDockObj::CreateObj(CRuntimeClass* pClass, DockBarPos pos, CPoint pt)
 
     CWnd* pParent = nullptr;
     if (pos == DOCKBAR_FLOAT)
-        pParent = AfxGetThread() ? AfxGetThread()->GetMainWnd() : nullptr;
+        pParent = GetFloatingParent();
     else if (WTavikDockBar* pBar = m_pDockManager ? m_pDockManager->GetDockBar(pos) : nullptr)
     {
         pParent = pBar;

@@ -13,6 +13,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
+/// The fixed part of an extended dialog template, up to and with its size.
+constexpr size_t EXTENDED_HEADER_SIZE = 26;
+
 /// The position and size of a dialog template, in dialog units; empty when it cannot be read.
 CRect TemplateRect(std::span<const BYTE> bytes)
 {
@@ -65,7 +68,12 @@ void WTavikDockPPage::SetDefaultRects()
         return;
     std::span<const BYTE> bytes;
     if (m_psp.dwFlags & PSP_DLGINDIRECT)
-        bytes = {reinterpret_cast<const BYTE*>(m_psp.pResource), sizeof(DLGTEMPLATE)};
+    {
+        // An extended header is longer, and puts the rectangle after its signature, version, help ID and styles.
+        const auto* pBytes = reinterpret_cast<const BYTE*>(m_psp.pResource);
+        const bool bExtended = pBytes[2] == 0xFF && pBytes[3] == 0xFF;
+        bytes = {pBytes, bExtended ? EXTENDED_HEADER_SIZE : sizeof(DLGTEMPLATE)};
+    }
     else
         bytes = FindResourceBytes(m_psp.pszTemplate, RT_DIALOG);
     CRect rect = TemplateRect(bytes);

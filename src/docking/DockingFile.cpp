@@ -110,8 +110,7 @@ void RestoreFloating(WTavikDockBar& floatBar, WTavikDockObj* pObj)
     const int nLast = floatBar.GetDockObjArray(DOCKTYPE_WINDOWS)
                           ? static_cast<int>(floatBar.GetDockObjArray(DOCKTYPE_WINDOWS)->size())
                           : 0;
-    CWinThread* pThread = AfxGetThread();
-    if (!pObj->CreateDockingObj(pThread ? pThread->GetMainWnd() : nullptr, nullptr) ||
+    if (!pObj->CreateDockingObj(WTavikDockObj::GetFloatingParent(), nullptr) ||
         !floatBar.FloatDockObj(pObj, stored.TopLeft(), CPoint(), nLast))
     {
         if (!floatBar.RemoveDockObj(pObj, TRUE))
@@ -199,12 +198,16 @@ BOOL WTavikDockingManager::LoadDockingConfiguration(BOOL)
                     pLoaded->GetObjWnd()->ShowWindow(SW_SHOWNA);
             }
         }
-        if (!record.objects.empty() && !bar.IsFloatBar())
-            bar.UpdateTiling();
+        // A minimised bar is not tiled at its full size first: the rectangles its objects will be restored to are
+        // the ones in the file, not what the frame, perhaps not yet complete, would give them now.
         if (record.bMinimized && !record.objects.empty())
             bar.MinimizeBar();
         else
+        {
+            if (!record.objects.empty() && !bar.IsFloatBar())
+                bar.UpdateTiling();
             bar.SetMinimizedFlag(record.bMinimized);
+        }
     }
     return TRUE;
 }

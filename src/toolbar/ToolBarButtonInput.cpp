@@ -167,6 +167,9 @@ BOOL WTavikToolBarButton::OnTBContextMenu(CPoint ptScreen)
     case ID_TAVIK_BUTTON_DEFAULT_FACE:
         SetFaceChoice(nChosen == ID_TAVIK_BUTTON_TEXT_ONLY, nChosen == ID_TAVIK_BUTTON_IMAGE_ONLY);
         break;
+    case ID_TAVIK_BUTTON_APPEARANCE:
+        EditAppearance();
+        break;
     }
     return TRUE;
 }

@@ -65,8 +65,17 @@ int WTBToolTip::GetTipWidth() const
 
 LRESULT WTBToolTip::OnWindowFromPoint(WPARAM, LPARAM lParam)
 {
-    const WTavikToolBar* pBar = WTavikToolBar::ToolBarFromPoint(*reinterpret_cast<const POINT*>(lParam));
-    return reinterpret_cast<LRESULT>(pBar ? pBar->m_hWnd : nullptr);
+    // The control asks this again when its delay is over, and would show a tip that was cancelled meanwhile, over
+    // the menu or the window that a button has dropped down: a cancelled tip has no window under the mouse.
+    if (!ToolBarTips::Shared().IsActive())
+        return 0;
+    return reinterpret_cast<LRESULT>(BarWindowAt(*reinterpret_cast<const POINT*>(lParam)));
+}
+
+HWND WTBToolTip::BarWindowAt(POINT ptScreen)
+{
+    const WTavikToolBar* pBar = WTavikToolBar::ToolBarFromPoint(ptScreen);
+    return pBar ? pBar->m_hWnd : nullptr;
 }
 
 ToolBarTips& ToolBarTips::Shared()
@@ -92,7 +101,7 @@ void ToolBarTips::Follow(WTavikToolBar& bar, const MSG& msg)
         const bool bAlways = (tool.uFlags & TTF_ALWAYSTIP) != 0;
         tool.uFlags &= ~(TTF_NOTBUTTON | TTF_ALWAYSTIP);
         m_pToolTip->AddTool(tool);
-        m_pToolTip->Activate(bAlways || bar.IsTopFrameActive());
+        Activate(bAlways || bar.IsTopFrameActive());
         m_pLastToolTipWindow = &bar;
         m_nLastToolTipId = nHit;
         m_lastToolTipInfo = tool;
@@ -109,8 +118,8 @@ bool ToolBarTips::ObtainControl(WTavikToolBar& bar)
         auto pToolTip = std::make_unique<WTBToolTip>();
         if (!pToolTip->Create(pOwner, TTS_ALWAYSTIP))
             return false;
-        pToolTip->Activate(FALSE);
         m_pToolTip = std::move(pToolTip);
+        Activate(false);
         m_hOwner = pOwner->m_hWnd;
     }
     if (!m_pToolTip->HasTool(WholeWindowTool(bar)))
@@ -120,8 +129,7 @@ bool ToolBarTips::ObtainControl(WTavikToolBar& bar)
 
 void ToolBarTips::Relay(MSG msg)
 {
-    msg.hwnd =
-        reinterpret_cast<HWND>(m_pToolTip->SendMessage(TTM_WINDOWFROMPOINT, 0, reinterpret_cast<LPARAM>(&msg.pt)));
+    msg.hwnd = WTBToolTip::BarWindowAt(msg.pt);
     CPoint pt = msg.pt;
     if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
         ::ScreenToClient(msg.hwnd, &pt);
@@ -153,7 +161,13 @@ void ToolBarTips::Forget(const WTavikToolBar& bar)
 void ToolBarTips::Cancel()
 {
     if (m_pToolTip && m_pToolTip->m_hWnd)
-        m_pToolTip->Activate(FALSE);
+        Activate(false);
+}
+
+void ToolBarTips::Activate(bool bActive)
+{
+    m_bActive = bActive;
+    m_pToolTip->Activate(bActive);
 }
 
 void ToolBarTips::Destroy()
@@ -161,6 +175,7 @@ void ToolBarTips::Destroy()
     DropLastTool();
     m_pToolTip.reset();
     m_strTipText = CString();
+    m_bActive = false;
 }
 
 char* ToolBarTips::Hold(const CString& strText)

@@ -13,6 +13,9 @@ class WTBToolTip : public WMultiLineTip
 public:
     int GetTipWidth() const override;
 
+    /// The bar's window under a point of the screen, also for a point on a control of the bar.
+    static HWND BarWindowAt(POINT ptScreen);
+
 private:
     LRESULT OnWindowFromPoint(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -39,6 +42,8 @@ public:
     void Destroy();
 
     bool IsTipWindow(HWND hWnd) const { return m_pToolTip && m_pToolTip->m_hWnd == hWnd; }
+    /// Whether the tip may show; Cancel ends that until the mouse reaches another item.
+    bool IsActive() const { return m_bActive; }
 
     /// Keeps a text for the control, which reads it after the notification has returned.
     char* Hold(const CString& strText);
@@ -47,6 +52,7 @@ private:
     bool ObtainControl(WTavikToolBar& bar);
     void Relay(MSG msg);
     void DropLastTool();
+    void Activate(bool bActive);
 
     std::unique_ptr<WTBToolTip> m_pToolTip;
     HWND m_hOwner = nullptr;
@@ -54,6 +60,7 @@ private:
     INT_PTR m_nLastToolTipId = -1;
     TOOLINFO m_lastToolTipInfo{};
     CString m_strTipText;
+    bool m_bActive = false;
 };
 
 /// The tip of an item: its name unless the face shows that, its tip text, and on a line of their own its keys.

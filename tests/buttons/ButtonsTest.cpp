@@ -81,6 +81,19 @@ void PaintButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& 
     WTBICommandMenuButton::CreateTavikToolBarItem(pBar, data);
 }
 
+void ImagePaintButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
+{
+    if (!m_hWnd)
+    {
+        Create(WS_VISIBLE, GetRect(), pBar, GetID());
+        SetCMBStyle(CMBS_IMAGE_IN_MENU | CMBS_IMAGE_ON_BUTTON | CMBS_TEXT_ON_BUTTON);
+        SetImageStrip(nullptr, {16, 16});
+        AddEntry("Red", CMD_ENTRY_RED, 0);
+        AddEntry("Blue", CMD_ENTRY_BLUE, 1);
+    }
+    WTBICmdImageMenuButton::CreateTavikToolBarItem(pBar, data);
+}
+
 LRESULT TableButton::CloseUpTableColWindow(CPoint ptScreen)
 {
     results.push_back(WTBITableColButton::CloseUpTableColWindow(ptScreen));
@@ -115,6 +128,7 @@ ButtonsTest::ButtonsTest()
     itemTable.push_back(row(CMD_SWATCH, &ColourSwatch::ConstructItem));
     itemTable.push_back(row(CMD_COMMAND_MENU, &PaintButton::ConstructItem));
     itemTable.push_back(row(CMD_EMPTY_MENU, &EmptyMenuButton::ConstructItem, kImageFind));
+    itemTable.push_back(row(CMD_IMAGE_MENU, &ImagePaintButton::ConstructItem));
 }
 
 void ButtonsTest::Register(WCustomizeMgr& manager)

@@ -76,6 +76,14 @@ public:
     int oks = 0;
 };
 
+/// Its entries "Red" and "Blue" show an image above their text.
+class ImagePaintButton : public WTBICmdImageMenuButton
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return static_cast<WTavikToolBarWindowItem*>(new ImagePaintButton); }
+    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
+};
+
 /// A swatch that says "Colour".
 class ColourSwatch : public WTBIColorSwatch
 {

@@ -2,6 +2,9 @@
 
 #include "ButtonsTest.h"
 
+#include <tvkfwk/gdi/DC.h>
+#include <tvkfwk/gdi/SelectedObject.h>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -56,6 +59,8 @@ TEST_F(MenuButtons, AMenuButtonSendsTheChosenEntryAndAClickOnItClosesItsMenu)
     Settle();
     EXPECT_EQ(OpenMenu(), nullptr);
     EXPECT_FALSE(IsChecked(CMD_MENU));
+    // The press that closed the menu opened nothing: the arrow is not left drawn pressed.
+    EXPECT_FALSE(ItemAs<WTavikToolBarMenuButton>(CMD_MENU).IsDroppedDown());
 }
 
 TEST_F(MenuButtons, OnASideBarTheMenuOpensAtTheButtonsRightEdge)
@@ -163,4 +168,34 @@ TEST_F(MenuButtons, ACommandMenuButtonSendsItsSelectionAndItsMenuChangesIt)
     user.Click(FaceOf(CMD_COMMAND_MENU));
     EXPECT_TRUE(WaitUntil([&] { return frame->commands.size() == 3; }));
     EXPECT_THAT(frame->commands, ElementsAre(CMD_ENTRY_RED, CMD_ENTRY_BLUE, CMD_ENTRY_BLUE));
+}
+
+TEST_F(MenuButtons, AnEntryWithItsImageAboveItsTextHasRoomForBoth)
+{
+    LaunchWith({CMD_IMAGE_MENU});
+    user.Click(ArrowOf(CMD_IMAGE_MENU));
+    ASSERT_TRUE(WaitUntil([] { return OpenMenu() != nullptr; }));
+    CRect entry;
+    ASSERT_TRUE(GetMenuItemRect(nullptr, OpenMenu(), 0, &entry));
+    auto& button = ItemAs<ImagePaintButton>(CMD_IMAGE_MENU);
+    CClientDC dc(&button);
+    const SelectedObject font(dc, reinterpret_cast<HFONT>(button.SendMessage(WM_GETFONT)));
+    EXPECT_GE(entry.Height(), 16 + 4 + dc.GetTextExtent("Red").cy);
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
+}
+
+TEST_F(MenuButtons, NoTipStandsOverTheMenuOfAButtonPressedAsSoonAsItIsReached)
+{
+    LaunchWith({CMD_NEW, CMD_MENU});
+    user.MoveTo(ButtonOf(CMD_NEW)).MoveTo(ButtonOf(CMD_MENU)).Click(ButtonOf(CMD_MENU));
+    ASSERT_TRUE(WaitUntil([] { return OpenMenu() != nullptr; }));
+    const auto tipShown = [] {
+        const std::vector<HWND> tips = WindowsOfClass(TOOLTIPS_CLASS);
+        return std::ranges::any_of(tips, [](HWND hTip) { return IsWindowVisible(hTip) != FALSE; });
+    };
+    // Longer than the tip's delay.
+    EXPECT_FALSE(WaitUntil(tipShown, std::chrono::milliseconds(3 * GetDoubleClickTime())));
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
 }

@@ -169,6 +169,8 @@ TEST_F(TableButtons, NearTheScreensCornerItGrowsUpwardsAndLeftwards)
     user.Press(ButtonOf(CMD_TABLE));
     ASSERT_TRUE(WaitUntil(IsOpen));
     EXPECT_FALSE(Table().GetTopAligned() || Table().GetLeftAligned());
+    // Nothing is selected while the mouse is still on the button.
+    EXPECT_EQ(Table().CellsAt(Table().GetPopup()->GetLastPoint()), CSize(0, 0));
     const CRect popup = WindowRect(Table().GetPopup());
     EXPECT_EQ(CPoint(popup.right, popup.bottom), CPoint(RectOf(CMD_TABLE).right, RectOf(CMD_TABLE).top));
 
@@ -233,7 +235,20 @@ TEST_F(DropWindow, EscapeOrAClickOnItsButtonClosesTheWindow)
     user.Click(ButtonOf(CMD_DROP_WINDOW));
     Settle();
     EXPECT_FALSE(Palette().IsWindowDroppedDown());
+    EXPECT_FALSE(Palette().IsDroppedDown());
     EXPECT_THAT(frame->commands, IsEmpty());
+}
+
+TEST_F(DropWindow, TheWindowGoesWithItsButton)
+{
+    LaunchWith({CMD_DROP_WINDOW, CMD_NEW});
+    user.Click(ButtonOf(CMD_DROP_WINDOW));
+    ASSERT_TRUE(WaitUntil([] { return Palette().IsWindowDroppedDown(); }));
+    const HWND hWindow = Palette().GetDropDown()->m_hWnd;
+
+    Bar("Buttons").RemoveItem(&Palette(), 0);
+    Settle();
+    EXPECT_FALSE(IsWindow(hWindow));
 }
 
 TEST_F(Swatch, KeepsRoomAfterItsTextAndNeverStaysDisabled)

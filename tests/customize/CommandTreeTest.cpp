@@ -18,11 +18,12 @@ class MacroCategory : public WCategory
     DECLARE_DYNCREATE(MacroCategory)
 
 public:
+    static inline std::string name = "Macros";
     static inline std::vector<std::string> names;
     static inline DWORD styles = 0xF;
     static inline std::vector<std::string> log;
 
-    const char* GetName() override { return "Macros"; }
+    const char* GetName() override { return name.c_str(); }
     int GetCmdCount() override { return static_cast<int>(names.size()); }
     POSITION GetFirstCmd() override { return names.empty() ? nullptr : reinterpret_cast<POSITION>(1); }
     const char* GetNextCmd(POSITION& pos) override
@@ -64,6 +65,7 @@ class CommandTree : public HostTest
 protected:
     CommandTree()
     {
+        MacroCategory::name = "Macros";
         MacroCategory::names = {"Tidy", "Cut & Dry"};
         MacroCategory::styles = 0xF;
         MacroCategory::log.clear();
@@ -236,6 +238,26 @@ TEST_F(CommandTree, ACategoryWithoutCommandsShowsOnlyWhenItMakesThem)
     Expand(toolTree, "Macros");
     user.Click(PointOf(toolTree, "Tidy")).Key(VK_DELETE);
     EXPECT_EQ(toolTree.FindItemByText("Macros"), nullptr) << "its last command went";
+}
+
+TEST_F(CommandTree, ACustomCategoryKeepsItsRealNameAndSoItsCommands)
+{
+    // The toolbar tree takes the mnemonics out of the master menu's categories, but it finds a custom category again
+    // by the text of its item.
+    MacroCategory::name = "&Macros";
+    Launch();
+    Make(toolTree);
+    toolTree.FillTree("&Macros", "Tidy");
+    EXPECT_EQ(Caret(toolTree), "Tidy");
+    EXPECT_THAT(Lines(toolTree), testing::IsSupersetOf({"&Macros", "  Cut & Dry", "  Tidy"}));
+    EXPECT_EQ(std::ranges::count(Lines(toolTree), std::string("&Macros")), 1) << "filled once";
+    EXPECT_EQ(toolTree.FindItemByText("Tools") != nullptr, true) << "the master menu's categories stay";
+
+    user.RightClick(PointOf(toolTree, "Tidy")).Click(MenuEntry("New Macros Command..."));
+    EXPECT_EQ(Caret(toolTree), "Macro 3");
+    user.Key(VK_DELETE);
+    EXPECT_THAT(MacroCategory::log, ElementsAre("delete Macro 3"));
+    EXPECT_EQ(toolTree.FindItemByText("Macro 3"), nullptr);
 }
 
 TEST_F(CommandTree, RenamingAskedForANameUntilItGetsOne)

@@ -1,6 +1,8 @@
 #include "BarListTest.h"
 
+#include <tvkctl/files/WorkspaceManager.h>
 #include <tvkui/core/Profile.h>
+#include <tvkui/core/UiData.h>
 
 using testing::ElementsAre;
 
@@ -36,6 +38,7 @@ protected:
 
     HWND dialog = nullptr;
     HWND list = nullptr;
+    std::unique_ptr<WWorkspaceManager> workspace; ///< Outlives the host's shut-down.
 };
 } // namespace
 
@@ -62,6 +65,25 @@ TEST_F(ToolBarsDialog, OpensCollapsedUntilTheUserExpandsItAndRemembersThat)
     Open();
     EXPECT_EQ(TextOf(ControlOf(dialog, IDC_TOOLBAR_EXPAND)), "O&ptions <<");
     EXPECT_EQ(TVKUIGetProfileInt("TAVIK TOOLBARS", "EXPAND LIST DIALOG", 0), 1);
+}
+
+TEST_F(ToolBarsDialog, WithAWorkspaceManagerTheExpandedStateIsKeptInTheWorkspace)
+{
+    Launch();
+    TVKUIWriteProfileInt("TAVIK TOOLBARS", "EXPAND LIST DIALOG", 1);
+    ASSERT_TRUE(CreateDirectoryA(folder.Path("Default").c_str(), nullptr));
+    workspace = std::make_unique<WWorkspaceManager>((folder.Path() + "\\").c_str());
+    GetTvkUiData()->SetWSManager(workspace.get());
+
+    Open();
+    EXPECT_EQ(TextOf(ControlOf(dialog, IDC_TOOLBAR_EXPAND)), "O&ptions >>") << "the library's own file is not read";
+    Press(IDC_TOOLBAR_EXPAND);
+    Press(IDCANCEL);
+    EXPECT_EQ(GetPrivateProfileIntA("TAVIK TOOLBARS", "EXPAND LIST DIALOG", -1,
+                                    folder.Path("Default\\Workspace.ini").c_str()),
+              1);
+    Open();
+    EXPECT_EQ(TextOf(ControlOf(dialog, IDC_TOOLBAR_EXPAND)), "O&ptions <<");
 }
 
 TEST_F(ToolBarsDialog, CancelDropsEverythingButAReset)

@@ -191,4 +191,30 @@ TEST_F(DockBar, APlacementAsATestChangesNothingAndGivesTheFeedbackRectangle)
     EXPECT_EQ(Top(3).GetDockPos(), DOCKBAR_LEFT);
 }
 
+TEST_F(DockBar, AnObjectAddedAtTheEndOfAColumnTakesRoomFromTheOneAboveOrStartsAColumn)
+{
+    struct Case
+    {
+        int nLeftOver; ///< What the column's object would keep of its height, before the 22 of the gap.
+        int nLine;
+    };
+    // Along a column the minimum is 0: 70 - 22 leaves 48 above it; 10 - 22 would leave nothing.
+    for (const Case c : {Case{70, 0}, Case{10, 1}})
+    {
+        LaunchWith(FileOf({{DOCKBAR_RIGHT, {Docked(1, DOCKBAR_RIGHT, 0, 150, 200)}},
+                           {DOCKBAR_LEFT, {Docked(2, DOCKBAR_LEFT, 0, 150, 100)}}}));
+        const CRect column = RectOf(1);
+        Obj(2).SetLastRect(DOCKBAR_RIGHT, CRect(0, 0, 150, column.Height() - c.nLeftOver));
+        BarAt(DOCKBAR_RIGHT).PlaceDockObj(&Obj(2), {column.CenterPoint().x, column.bottom - 2}, FALSE, nullptr);
+        Settle();
+        ASSERT_EQ(Top(2).GetDockPos(), DOCKBAR_RIGHT) << c.nLeftOver;
+        EXPECT_EQ(Top(2).GetDockLine(), c.nLine) << c.nLeftOver;
+        if (c.nLine == 0)
+        {
+            EXPECT_EQ(RectOf(1).Height(), c.nLeftOver - 22) << c.nLeftOver;
+        }
+        Quit();
+    }
+}
+
 } // namespace

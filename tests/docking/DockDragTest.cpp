@@ -121,4 +121,34 @@ TEST_F(DockDrag, APageDroppedOnItsOwnSheetOrNearItStaysOrGetsASheetOfItsOwn)
     EXPECT_EQ(pSheet->GetItemCount(), 1);
 }
 
+TEST_F(DockDrag, APageWhoseNewSheetCannotBeMadeStaysInItsOwn)
+{
+    docking->DestroyDockingObject(SHAPES);
+    Create(RUNTIME_CLASS(FragilePage), DOCKBAR_BOTTOM, SHAPES);
+    WTavikDockObj* pSheet = &Top(SHAPES);
+    const CRect top = WindowRect(BarAt(DOCKBAR_TOP));
+    FragileSheet::bFail = true;
+    // Torn out to float, then to the empty top bar: both need a new sheet of its own.
+    for (const CPoint drop : {Open(), CPoint(top.CenterPoint().x, top.top)})
+    {
+        user.Press(TabOf(SHAPES)).MoveTo(drop).Release();
+        ASSERT_EQ(&Top(SHAPES), pSheet);
+        EXPECT_EQ(pSheet->GetDockPos(), DOCKBAR_BOTTOM);
+        EXPECT_EQ(pSheet->GetItemCount(), 1);
+        EXPECT_TRUE(Obj(SHAPES).HasWindow()) << "its page is shown again";
+    }
+    FragileSheet::bFail = false;
+    EXPECT_TRUE(BarAt(DOCKBAR_TOP).NoDockObjects());
+    EXPECT_EQ(BarAt(DOCKBAR_FLOAT).GetDockObjArray(DOCKTYPE_WINDOWS), nullptr);
+}
+
+TEST_F(DockDrag, TheOtherButtonCancelsADragAndItsReleaseOpensNoMenu)
+{
+    const CRect before = RectOf(NOTES);
+    user.Press(CaptionOf(NOTES)).MoveTo(TabOf(LAYERS)).Press(TabOf(LAYERS), MouseButton::Right).Release();
+    EXPECT_FALSE(IsInModalLoop()) << "the tab's menu is not open";
+    EXPECT_EQ(Top(NOTES).GetDockPos(), DOCKBAR_LEFT);
+    EXPECT_EQ(RectOf(NOTES), before);
+}
+
 } // namespace

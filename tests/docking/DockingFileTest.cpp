@@ -101,6 +101,21 @@ TEST_F(DockingFile, ADamagedFileLeavesTheArrangementAsItIs)
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+TEST_F(DockingFile, AMinimisedBarKeepsTheSizesItWasSavedWith)
+{
+    // Not where this frame's layout would put it: the frame may not have all its bars yet when a host loads.
+    constexpr RECT SAVED{1000, 100, 1150, 500};
+    const Record notes{"NotesDialog", NOTES, DOCKBAR_RIGHT, DOCKBAR_FLOAT, 0, SAVED};
+    const Bytes file = FileOf({{DOCKBAR_FLOAT, {}}, {DOCKBAR_RIGHT, {notes}, 1}});
+    folder.Write(FILE_NAME, file);
+    Launch();
+    ASSERT_TRUE(bLoaded);
+    ASSERT_TRUE(BarAt(DOCKBAR_RIGHT).IsBarMinimized());
+    EXPECT_EQ(Obj(NOTES).GetRestoreRect(), CRect(SAVED));
+    Quit();
+    EXPECT_EQ(folder.Read(FILE_NAME), file);
+}
+
 TEST_F(DockingFile, DockedPanelsRecordTheirBarsLinesAndRectangles)
 {
     Launch();

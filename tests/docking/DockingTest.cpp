@@ -6,6 +6,8 @@ IMPLEMENT_DYNCREATE(NotesDialog, WTavikDockDialog)
 IMPLEMENT_DYNCREATE(ShapesPage, WTavikDockPPage)
 IMPLEMENT_DYNCREATE(LayersPage, WTavikDockPPage)
 IMPLEMENT_DYNCREATE(RowOnlyDialog, NotesDialog)
+IMPLEMENT_DYNCREATE(FragileSheet, WTavikDockPSheet)
+IMPLEMENT_DYNCREATE(FragilePage, ShapesPage)
 
 BOOL NotesDialog::CreateDockingObj(CWnd* pParent, CPoint*)
 {
@@ -17,8 +19,12 @@ void DockingTest::Load()
 {
     HostTest::Load();
     docking = std::make_unique<WTavikDockingManager>();
-    ASSERT_TRUE(docking->InitializeDockingManager(frame));
-    bLoaded = docking->LoadDockingConfiguration();
+    {
+        // As a host does that sets its panels up while its frame is being created, before it is the main window.
+        const ScopedValue creating(AfxGetApp()->m_pMainWnd, nullptr);
+        ASSERT_TRUE(docking->InitializeDockingManager(frame));
+        bLoaded = docking->LoadDockingConfiguration();
+    }
     Settle();
 }
 

@@ -46,6 +46,29 @@ public:
     BOOL CanDockHere(DockBarPos pos) override { return pos == DOCKBAR_TOP || pos == DOCKBAR_BOTTOM; }
 };
 
+/// A sheet whose window can be made to fail.
+class FragileSheet : public WTavikDockPSheet
+{
+    DECLARE_DYNCREATE(FragileSheet)
+
+public:
+    BOOL CreateDockingObj(CWnd* pParent, CPoint* pPoint) override
+    {
+        return !bFail && WTavikDockPSheet::CreateDockingObj(pParent, pPoint);
+    }
+
+    static inline bool bFail = false;
+};
+
+/// A page that lives in a fragile sheet.
+class FragilePage : public ShapesPage
+{
+    DECLARE_DYNCREATE(FragilePage)
+
+public:
+    CRuntimeClass* GetDockingContainer() override { return RUNTIME_CLASS(FragileSheet); }
+};
+
 class DockingTest : public HostTest
 {
 protected:

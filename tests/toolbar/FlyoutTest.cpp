@@ -12,9 +12,20 @@ namespace
 constexpr UINT CMD_SHAPES = CMD_FIRST_FREE;    ///< A button that shows the tool last chosen.
 constexpr UINT CMD_TIMED = CMD_FIRST_FREE + 1; ///< A button that acts as its tool.
 constexpr UINT CMD_GROUPS = CMD_FIRST_FREE + 2;
-constexpr UINT CMD_BUDDY = CMD_FIRST_FREE + 3; ///< Stands for CMD_PRINT on side bars.
+constexpr UINT CMD_BUDDY = CMD_FIRST_FREE + 3;       ///< Stands for CMD_PRINT on side bars.
+constexpr UINT CMD_SPLIT_TIMED = CMD_FIRST_FREE + 4; ///< A timed button with an arrow part instead of a corner mark.
+constexpr UINT CMD_SPLIT_GROUPS = CMD_FIRST_FREE + 5;
 constexpr UINT BAR_TOOLS = BAR_FIRST_FREE;
 constexpr UINT BAR_GROUPS = BAR_FIRST_FREE + 1;
+
+/// What a host makes of a flyout button to give it an arrow part beside its face.
+template <class Button>
+class ArrowFlyout : public Button
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new ArrowFlyout; }
+    BOOL ShowCornerArrow() override { return FALSE; }
+};
 
 class Flyouts : public HostTest
 {
@@ -175,6 +186,23 @@ TEST_F(Flyouts, ALaunchedFlyoutKeepsToTheScreenAndToItsRows)
     EXPECT_FALSE(WTavikToolBar::LaunchFlyout(BAR_FORMAT, {300, 300}, 0U));
 }
 
+TEST_F(Flyouts, ALaunchedFlyoutCanTakeOverAPressAsASweep)
+{
+    Launch();
+    // The host launches it from its own press, which goes on over the flyout's tools.
+    const CPoint start = CentreOf(frame);
+    user.Press(start);
+    Start(
+        [&] { WTavikToolBar::LaunchFlyout(BAR_TOOLS, start, FLYOUT_HORIZONTAL | FLYOUT_PIANO | FLYOUT_AUTO_DESTROY); });
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Flyout().IsPianoEffectOn());
+    user.MoveTo(ToolOf(CMD_PASTE)).MoveTo(ToolOf(CMD_COPY)).Release();
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_COPY));
+    EXPECT_FALSE(IsInModalLoop());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(Flyouts, ATimedButtonActsAsItsToolUnlessItIsHeld)
 {
     Launch();
@@ -198,6 +226,52 @@ TEST_F(Flyouts, ATimedButtonActsAsItsToolUnlessItIsHeld)
     user.Key(VK_ESCAPE);
     EXPECT_TRUE(IsClosed());
     EXPECT_THAT(frame->commands, ElementsAre(CMD_PASTE, CMD_CUT));
+}
+
+TEST_F(Flyouts, AnArrowPartOpensTheFlyoutAtOnceAndTheFaceActsAsBefore)
+{
+    itemTable.push_back({CMD_SPLIT_TIMED, 0, &ArrowFlyout<WTavikTimedFlyoutButton>::ConstructItem, kImageItalic});
+    itemTable.push_back({CMD_SPLIT_GROUPS, 0, &ArrowFlyout<WTavikFlyoutButton>::ConstructItem, kImagePrint});
+    flyoutTable.push_back({CMD_SPLIT_TIMED, BAR_TOOLS, CMD_PASTE, 0});
+    flyoutTable.push_back({CMD_SPLIT_GROUPS, BAR_GROUPS, 0, 2});
+    bars[1].items.insert(bars[1].items.end(), {CMD_SPLIT_TIMED, CMD_SPLIT_GROUPS});
+    bars.push_back({"Side", BAR_FIRST_FREE + 5, {CMD_UNDO, CMD_SPLIT_TIMED}, BARSTATE_VISIBLE | BARSTATE_LEFT});
+    Launch();
+    const auto& arrow = static_cast<WTavikTimedFlyoutButton&>(Item(CMD_SPLIT_TIMED));
+    const int nArrow = static_cast<int>(const_cast<WTavikTimedFlyoutButton&>(arrow).DDBGetDropDownBtnWidth());
+    EXPECT_EQ(RectOf(CMD_SPLIT_TIMED).Width(), RectOf(CMD_TIMED).Width() + nArrow);
+    EXPECT_EQ(RectOf(CMD_SPLIT_TIMED, "Side").Width(), RectOf(CMD_UNDO, "Side").Width() + nArrow);
+
+    // The face is the tool, as on a button with a corner mark.
+    const CRect split = RectOf(CMD_SPLIT_TIMED);
+    user.Click(split.TopLeft() + CSize(4, 4));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_PASTE));
+    EXPECT_EQ(Open(), nullptr);
+
+    // The arrow part opens the flyout with the press, and sends nothing; the flyout keeps the focus.
+    const CPoint onArrow(split.right - nArrow / 2, split.CenterPoint().y);
+    user.Press(onArrow);
+    EXPECT_NE(Open(), nullptr);
+    user.Release();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(::GetFocus(), Flyout().m_hWnd);
+    user.Click(ToolOf(CMD_CUT));
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_PASTE, CMD_CUT));
+
+    // A press on the arrow part slides on into the flyout.
+    user.Press(onArrow).MoveTo(ToolOf(CMD_UNDO)).Release();
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_PASTE, CMD_CUT, CMD_UNDO));
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    // Anywhere on a plain flyout button with an arrow part opens its flyout.
+    user.Click(RectOf(CMD_SPLIT_GROUPS).TopLeft() + CSize(4, 4));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(WTavikToolBar::GetFlyoutButton(), &Item(CMD_SPLIT_GROUPS));
+    user.Click(CentreOf(frame));
+    EXPECT_TRUE(IsClosed());
+    EXPECT_FALSE(static_cast<WTavikFlyoutButton&>(Item(CMD_SPLIT_GROUPS)).IsDroppedDown());
 }
 
 TEST_F(Flyouts, AButtonThatGoesWhileItsFlyoutIsOpenLeavesNothingBehind)

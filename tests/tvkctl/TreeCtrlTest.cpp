@@ -102,6 +102,10 @@ TEST_F(TreeControl, MovesAndCopiesWholeBranchesButNotIntoThemselves)
     const HTREEITEM hMoved = tree.MoveBranch(hA, nullptr, hB);
     ASSERT_NE(hMoved, nullptr);
     EXPECT_THAT(Lines(), ElementsAre("B", " a2", "  a21", "A", " a1", " a2", "  a21"));
+
+    // Without a parent, a branch goes beside the item it is to follow.
+    ASSERT_NE(tree.MoveBranch(tree.FindItemByText("a1"), nullptr, tree.GetChildItem(hB)), nullptr);
+    EXPECT_THAT(Lines(), ElementsAre("B", " a2", "  a21", " a1", "A", " a2", "  a21"));
 }
 
 TEST_F(TreeControl, InsertingCanSelectAndExpand)

@@ -109,13 +109,14 @@ protected:
     static CTime m_UpdateTime;
 
 private:
+    void Fill(UINT nSelect, const char* lpszCategory, const char* lpszCommand);
     HTREEITEM FillTreeEx(HMEMMENU hMenu, HTREEITEM hParent, UINT nSelect);
     void FillCustomCategories(const char* lpszCategory, const char* lpszCommand);
-    void FillCustomCategoriesSelecting(const char* lpszCategory, const char* lpszCommand);
     HTREEITEM InsertCategory(const CString& strText, HTREEITEM hParent, int nChildren);
     void SetContext(HTREEITEM hItem);
     /// Whether the item that a menu was made for is still there as it was.
     BOOL IsContextCurrent() const;
+    BOOL HasItem(HTREEITEM hItem) const;
 };
 
 /// The commands that may stand on a toolbar, for the toolbar page.

@@ -87,7 +87,8 @@ protected:
 
 private:
     BOOL MayChangeBars();
-    /// Gives every toolbar the button size and lays them out again; `onEach` may change a bar first.
+    /// Gives the toolbars and the status bar the button size (only those whose size differs, when asked) and lays
+    /// them out again.
     void ApplyItemSizes(BOOL bOnlyWhereDifferent);
     void ApplyTextMode(BOOL bTextOnly);
     void ToggleItem(int nItem);

@@ -127,7 +127,8 @@ public:
     BOOL PlaceDockObj(WTavikDockObj* pObj, CPoint pt, BOOL bTest, TPDOInfo* pInfo);
     /// The feedback rectangle for dropping an object at a screen point; `bDocked` is 0 for a floating one.
     BOOL GetDropTargetRect(WTavikDockObj* pObj, CPoint pt, CRect& rect, int& bDocked);
-    /// Gives an object a float frame at a screen point, without merging it into any floating container.
+    /// Gives an object a float frame at a screen point, without merging it into any floating container. FALSE when a
+    /// window could not be made: a page is then back in its sheet, anything else in no bar and the caller's.
     BOOL FloatDockObj(WTavikDockObj* pObj, CPoint pt, CPoint ptOffset, int nIndex = 0);
     /// @}
 
@@ -143,6 +144,10 @@ protected:
     UINT GetTargetLocation(CRect rect, CPoint pt, BOOL bMerge) const;
     void GetObjectVisibleRect(WTavikDockObj* pObj, CRect& rect) const;
     void MoveDockObjectsIntoContainer(WTavikDockObj* pContainer, WTavikDockObj* pObj);
+    /// Moves as above, and answers the container that the move emptied, still in its bar; null when none.
+    WTavikDockObj* TakeIntoContainer(WTavikDockObj* pContainer, WTavikDockObj* pObj);
+    /// Takes an emptied container out of its bar, closes its window or frame and deletes it once it is free.
+    void DisposeEmptied(WTavikDockObj* pEmptied);
 
     BOOL IsDataAcceptable(COleDataObject* pDataObject) override;
     BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dwEffect, CPoint point) override;

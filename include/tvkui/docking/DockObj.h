@@ -142,6 +142,10 @@ public:
     BOOL GetWasVisible() const { return m_bWasVisible; }
     /// @}
 
+    /// The window a floating object's window is first made in before its float frame takes it: the thread's main
+    /// window, or, while the host is still creating it, the manager's main frame.
+    static CWnd* GetFloatingParent();
+
     /// The manager that dock objects and drags use; one at a time in a process.
     static WTavikDockingManager* GetDockManager() { return m_pDockManager; }
     static void SetManager(WTavikDockingManager* pManager) { m_pDockManager = pManager; }

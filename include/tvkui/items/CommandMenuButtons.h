@@ -43,6 +43,8 @@ public:
     /// The menu of faces.
     BOOL OnTBContextMenu(CPoint ptScreen) override;
     void DrawItem(CDC& dc, int nIndex, const CRect& rect, UINT nState) override;
+    /// Tall enough for the image above the text, when the entries show both.
+    CSize MeasureMenuEntry(CDC& dc, int nIndex) override;
 
 protected:
     void OnPaint();

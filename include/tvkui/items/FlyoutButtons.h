@@ -1,11 +1,13 @@
 #pragma once
 
+#include <tvkctl/dropdown/DropDownButtons.h>
 #include <tvkui/toolbar/ToolBarButton.h>
 
 /// A button that opens a flyout beside itself: a small bar with the items of a bar of the default layout, which the
 /// host's flyout table names for the button's command. The flyout's buttons send the commands. The face carries the
-/// flyout mark in its corner.
-class TVKUI_API WTavikFlyoutButton : public WTavikToolBarButton
+/// flyout mark in its corner; a subclass that answers FALSE from `ShowCornerArrow` is wider instead, by an arrow part
+/// at its right.
+class TVKUI_API WTavikFlyoutButton : public WTavikToolBarButton, public WSimpleDropDownButtonHelper
 {
 public:
     static WTavikToolBarItem* ConstructItem();
@@ -27,8 +29,31 @@ public:
     BOOL OnTBPianoDown(UINT nFlags, CPoint point) override;
     BOOL OnTBPianoUp(UINT nFlags, CPoint point) override;
     BOOL OnTBBroadcastMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    /// Once its flyout has closed, the arrow part comes up too.
+    void OnTBMouseLeave() override;
+
+    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
+    void Draw(CDC* pDC) override;
+    /// On a side bar an image face keeps the vertical rectangle, arrow part included.
+    void GetToolBarItemRect(CRect* pRect, DockPosition position = DOCKPOS_CURRENT) override;
+    void SetPosition(CPoint point) override;
+    void SetOrientation(DockPosition position) override;
+    /// The button's size, and the arrow part's beside it.
+    void SetItemSize(int cx, int cy) override;
+
+    void DDBInvalidateRect(const CRect* pRect) override;
+    /// The press has opened the flyout already.
+    BOOL OnDDBDropDown() override { return TRUE; }
 
 protected:
+    /// Tells the drop-down parts where the button is now.
+    virtual void InitializeDropDowns();
+    /// Lets the drop-down parts come up.
+    virtual void ResetDropDowns();
+    /// Whether a press holds the flyout open: on the face, or on the arrow part.
+    virtual BOOL IsHeldDown();
+    /// The drop-down object that measures and draws the arrow part.
+    virtual WSimpleDropDownButtonHelper& ArrowPart() { return *this; }
     /// The screen point where the flyout goes, and whether it hangs below the button as a column.
     CPoint GetFlyoutOrigin(BOOL& bColumn);
     /// Whether a point of the bar lies on the open flyout, or on this button.
@@ -93,7 +118,31 @@ public:
     BOOL OnTBPianoDown(UINT nFlags, CPoint point) override;
     BOOL OnTBPianoUp(UINT nFlags, CPoint point) override;
 
+    /// The flyout drops down from the arrow part.
+    BOOL OnDDBDropDown() override;
+
+protected:
+    WSimpleDropDownButtonHelper& ArrowPart() override { return m_arrow; }
+    void InitializeDropDowns() override;
+    void ResetDropDowns() override;
+    BOOL IsHeldDown() override;
+
 private:
+    /// Without a corner mark the button is split: a press on its face acts as the tool, a press on its arrow part
+    /// opens the flyout at once.
+    class Arrow : public WCommandDropDownButtonHelper
+    {
+    public:
+        explicit Arrow(WTavikTimedFlyoutButton& button) : m_button(button) {}
+        void DDBInvalidateRect(const CRect* pRect) override { m_button.DDBInvalidateRect(pRect); }
+        BOOL OnDDBDropDown() override { return m_button.OnDDBDropDown(); }
+
+    private:
+        WTavikTimedFlyoutButton& m_button;
+    };
+
+    /// Whether a point lies on the arrow part of a split button.
+    BOOL IsOnArrow(CPoint point);
     /// Opens the flyout at once for a press in the corner, and otherwise in a while.
     void OpenNowOrLater(CPoint point);
     /// A click that sends the tool, as long as the button is not already checked.
@@ -101,6 +150,7 @@ private:
 
     TFlyoutTool m_tool;
     CPoint m_ptPress{0, 0}; ///< Where the last press landed.
+    Arrow m_arrow{*this};
 };
 
 /// The variant for vertical bars of another item: its flyout shows that one item.

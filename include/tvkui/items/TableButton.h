@@ -97,7 +97,8 @@ public:
     void OnTBButtonClicked() override {}
 
 private:
-    BOOL OpenPopup();
+    /// Shows the grid for a press at a point of the bar.
+    BOOL OpenPopup(CPoint ptPress);
     void GrowTowards(CPoint ptScreen);
     /// The size of the grid window for a number of columns and rows.
     CSize WindowSize(int nColumns, int nRows) const;

@@ -139,6 +139,8 @@ private:
     void MeasureTextFace();
     CRect GetImageArea(const CRect& rect) const;
     void SetFaceChoice(BOOL bTextOnly, BOOL bImageOnly);
+    /// Shows the appearance editor, and takes what the user chose in it.
+    void EditAppearance();
     void OnFaceChanged();
     void Remeasure();
     BOOL BarShowsImageAndText() const;

@@ -13,6 +13,7 @@
 #define ID_BUTTONS_PALETTE 34006
 #define ID_BUTTONS_SWATCH 34007
 #define ID_BUTTONS_ADD_SCRIPTS 34008
+#define ID_BUTTONS_SHAPE_PICKER 34009
 
 // The colours of the fill menu, in the order of the palette.
 #define ID_FILL_FIRST 34010

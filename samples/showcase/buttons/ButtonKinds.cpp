@@ -9,6 +9,9 @@
 #include "Palette.h"
 
 #include <tvkfwk/gdi/DC.h>
+#include <tvkfwk/gdi/GdiObject.h>
+#include <tvkfwk/gdi/SelectedObject.h>
+#include <tvkui/core/UiData.h>
 #include <tvkui/items.h>
 #include <tvkui/toolbar/ToolBar.h>
 
@@ -68,8 +71,8 @@ private:
     CMenu m_menu;
 };
 
-/// Shows the style last chosen on its face.
-class TextStyleButton : public WTBImagedMenuButton
+/// Shows the style last chosen on its face. With a menu open, the mouse slides to it from the other menus.
+class TextStyleButton : public WTBIHoverTimerImagedMenuButton
 {
 public:
     TextStyleButton()
@@ -96,6 +99,55 @@ public:
         }
         return nChosen != 0;
     }
+};
+
+/// Adds the kind of shape on its face; its menu, with a picture of each kind above its name, chooses another.
+class ShapePicker : public WTBICmdImageMenuButton
+{
+public:
+    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override
+    {
+        if (!m_hWnd && Create(0, GetRect(), pBar, GetID()))
+        {
+            SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetTvkUiData()->GetDialogFont()));
+            MakeImages();
+            SetImageStrip(m_images, kImage);
+            SetCMBStyle(CMBS_IMAGE_IN_MENU | CMBS_IMAGE_ON_BUTTON | CMBS_TEXT_ON_BUTTON);
+            AddEntry("Box", ID_ADD_SHAPE_FIRST, 0);
+            AddEntry("Ellipse", ID_ADD_ELLIPSE, 1);
+            AddEntry("Diamond", ID_ADD_DIAMOND, 2);
+        }
+        WTBICmdImageMenuButton::CreateTavikToolBarItem(pBar, data);
+    }
+
+private:
+    static constexpr CSize kImage{16, 16};
+
+    /// The three outlines side by side, on the colour that the control leaves out.
+    void MakeImages()
+    {
+        CClientDC screen(nullptr);
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        m_images.CreateCompatibleBitmap(&screen, 3 * kImage.cx, kImage.cy);
+        const SelectedObject bitmap(dc, m_images);
+        const CRect all(0, 0, 3 * kImage.cx, kImage.cy);
+        dc.FillSolidRect(&all, ::GetSysColor(COLOR_BTNFACE));
+        CPen pen(PS_SOLID, 1, RGB(0, 0, 128));
+        CBrush brush(RGB(96, 160, 224));
+        const SelectedObject selectedPen(dc, pen);
+        const SelectedObject selectedBrush(dc, brush);
+        const CRect box(2, 3, 14, 13);
+        dc.Rectangle(&box);
+        CRect ellipse = box;
+        ellipse.OffsetRect(kImage.cx, 0);
+        dc.Ellipse(&ellipse);
+        const int x = 2 * kImage.cx;
+        const POINT diamond[] = {{x + 8, 1}, {x + 15, 8}, {x + 8, 15}, {x + 1, 8}};
+        dc.Polygon(diamond, 4);
+    }
+
+    CBitmap m_images;
 };
 
 /// Adds a grid of boxes, as many as the user drags out.
@@ -190,6 +242,11 @@ WTavikToolBarItem* Buttons::ConstructOrder()
 WTavikToolBarItem* Buttons::ConstructTextStyle()
 {
     return new TextStyleButton;
+}
+
+WTavikToolBarItem* Buttons::ConstructShapePicker()
+{
+    return static_cast<WTavikToolBarWindowItem*>(new ShapePicker);
 }
 
 WTavikToolBarItem* Buttons::ConstructTable()

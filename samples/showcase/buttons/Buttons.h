@@ -9,8 +9,8 @@ class CFrameWnd;
 class WTavikToolBarItem;
 
 /// A button of every drop-down kind, on the bar "Buttons": a split fill button and a palette that drops down, menus
-/// that add shapes and order them (slide from one to the other), a grid of boxes to drag out, a text-style menu with
-/// images, the program launcher, and buttons for the scripts on the bar "Scripts".
+/// that add shapes and order them and a text-style menu with images (slide from one to the next), a shape picker
+/// control, a grid of boxes to drag out, the program launcher, and buttons for the scripts on the bar "Scripts".
 ///
 /// It is set up before the toolbars, so that the scripts' category exists when their buttons are read.
 class Buttons : public Feature
@@ -23,6 +23,7 @@ public:
     static WTavikToolBarItem* ConstructAddShape();
     static WTavikToolBarItem* ConstructOrder();
     static WTavikToolBarItem* ConstructTextStyle();
+    static WTavikToolBarItem* ConstructShapePicker();
     static WTavikToolBarItem* ConstructTable();
     static WTavikToolBarItem* ConstructPalette();
     static WTavikToolBarItem* ConstructSwatch();

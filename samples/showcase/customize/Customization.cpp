@@ -3,6 +3,9 @@
 #include <tvkfwk/commands/CmdUI.h>
 #include <tvkfwk/frames/FrameWnd.h>
 #include <tvkui/customize/CustomizeSheet.h>
+#include <tvkui/customize/MenuPage.h>
+#include <tvkui/customize/ShortcutKeyPage.h>
+#include <tvkui/customize/ToolPage.h>
 #include <tvkui/customize/UICustomizePage.h>
 #include <tvkui/toolbar/ResourceIds.h>
 #include <tvkui/toolbar/ToolBar.h>
@@ -20,6 +23,12 @@ void Customization::OnCustomize()
     WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, &m_frame);
     WUICustomizePage toolBars(&m_frame);
     sheet.AddPage(&toolBars);
+    WToolPage commands;
+    sheet.AddPage(&commands);
+    WMenuPage menus;
+    sheet.AddPage(&menus);
+    WShortcutKeyPage keys;
+    sheet.AddPage(&keys);
     sheet.DoModal();
 }
 

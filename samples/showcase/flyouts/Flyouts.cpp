@@ -10,6 +10,8 @@ namespace
 FlyoutData g_flyouts[] = {
     {ID_TOOL_SHAPES, ID_BAR_SHAPES, ID_TOOL_BOX, 0},
     {ID_ALIGN_GROUP, ID_BAR_ALIGN, ID_ALIGN_LEFT, 2},
+    {ID_WINDOW_GROUP, ID_BAR_WINDOW, 0, 0},
+    {ID_ZOOM_GROUP, ID_BAR_ZOOM, ID_VIEW_ZOOM_IN, 0},
 };
 
 bool IsShapeTool(UINT nID)
@@ -29,6 +31,9 @@ BEGIN_MESSAGE_MAP(Flyouts, Feature)
     ON_UPDATE_COMMAND_UI(ID_TOOL_SHAPES, &Flyouts::OnUpdateShapes)
     ON_COMMAND_EX_RANGE(ID_ALIGN_LEFT, ID_ALIGN_BOTTOM, &Flyouts::OnAlign)
     ON_UPDATE_COMMAND_UI(ID_ALIGN_GROUP, &Flyouts::OnUpdateAlignGroup)
+    ON_COMMAND_EX_RANGE(ID_VIEW_ZOOM_IN, ID_VIEW_ACTUAL_SIZE, &Flyouts::OnZoom)
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_GROUP, &Flyouts::OnUpdateZoomGroup)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_GROUP, &Flyouts::OnUpdateWindowGroup)
     ON_COMMAND(ID_VIEW_EDIT_TOOLBARS, &Flyouts::OnEditToolbars)
     ON_UPDATE_COMMAND_UI(ID_VIEW_EDIT_TOOLBARS, &Flyouts::OnUpdateEditToolbars)
 END_MESSAGE_MAP()
@@ -59,6 +64,23 @@ void Flyouts::OnUpdateAlignGroup(CCmdUI* pCmdUI)
     const PageView* pView = PageView::Active();
     pCmdUI->Enable(pView != nullptr);
     ShowTool(pCmdUI, m_nAlignment);
+}
+
+BOOL Flyouts::OnZoom(UINT nID)
+{
+    m_nZoom = nID;
+    return FALSE;
+}
+
+void Flyouts::OnUpdateZoomGroup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(PageView::Active() != nullptr);
+    ShowTool(pCmdUI, m_nZoom);
+}
+
+void Flyouts::OnUpdateWindowGroup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(PageView::Active() != nullptr);
 }
 
 void Flyouts::OnEditToolbars()

@@ -2,6 +2,7 @@
 
 #include "buttons/Buttons.h"
 #include "CommandIds.h"
+#include "flyouts/Flyouts.h"
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
 #include "inspector/Inspector.h"
@@ -77,7 +78,8 @@ ItemData g_items[] = {
     {ID_INDICATOR_SCROLL, 0, &WTBIScrollLockStatus::ConstructItem},
     {ID_INDICATOR_TIME, 0, &WTBITime::ConstructItem},
     {ID_INDICATOR_DATE, 0, &WTBIDate::ConstructItem},
-    {ID_INSPECT_ZOOM, 0, &Inspector::ConstructZoom},
+    // On a side bar (the user may drag it to the Tools bar) a button that flies the box out stands for it.
+    {ID_INSPECT_ZOOM, ID_ZOOM_VERTICAL, &Inspector::ConstructZoom, kImageZoomIn},
     {ID_INSPECT_TEXT, 0, &Inspector::ConstructText},
     {ID_INSPECT_FONT, 0, &Inspector::ConstructFont},
     {ID_INSPECT_FONT_SIZE, 0, &Inspector::ConstructFontSize},
@@ -87,6 +89,9 @@ ItemData g_items[] = {
     {ID_INSPECT_FILL, 0, &Inspector::ConstructFill},
     {ID_TOOL_SHAPES, 0, &WTavikStateFlyoutButton::ConstructItem, kImageShapes},
     {ID_ALIGN_GROUP, 0, &WTavikTimedFlyoutButton::ConstructItem, kImageAlignLeft},
+    {ID_WINDOW_GROUP, 0, &WTavikFlyoutButton::ConstructItem, kImageCascade},
+    {ID_ZOOM_GROUP, 0, &ZoomFlyoutButton::ConstructItem, kImageZoomIn},
+    {ID_ZOOM_VERTICAL, 0, &WTavikFlyoutBuddyButton::ConstructItem, kImageZoomIn},
     {TB_MACRO_BUTTON_ID, 0, &WTavikMacroButton::ConstructItem, kImageMacro},
     {ID_BUTTONS_FILL, 0, &Buttons::ConstructFill, kImageFill},
     {ID_BUTTONS_ADD_SHAPE, 0, &Buttons::ConstructAddShape, kImageBox},
@@ -96,6 +101,7 @@ ItemData g_items[] = {
     {ID_BUTTONS_TABLE, 0, &Buttons::ConstructTable, kImageTable},
     {ID_BUTTONS_PALETTE, 0, &Buttons::ConstructPalette, kImagePalette, 0, Buttons::PaletteData()},
     {ID_BUTTONS_SWATCH, 0, &Buttons::ConstructSwatch},
+    {ID_BUTTONS_SHAPE_PICKER, 0, &Buttons::ConstructShapePicker},
 };
 } // namespace
 

@@ -14,6 +14,7 @@ constexpr UINT kStandard[] = {
     ID_FILE_NEW, ID_FILE_CLOSE, TB_SPACER_ID,
     ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, TB_SPACER_ID,
     ID_EDIT_UNDO, ID_EDIT_REDO, TB_SPACER_ID,
+    ID_ZOOM_GROUP, ID_WINDOW_GROUP, TB_SPACER_ID,
     ID_APP_ABOUT};
 
 // A section for each mode: the page, one shape, several shapes.
@@ -42,6 +43,8 @@ constexpr UINT kAlign[] = {
     ID_ALIGN_LEFT, ID_ALIGN_CENTRE, ID_ALIGN_RIGHT,
     ID_ALIGN_TOP, ID_ALIGN_MIDDLE, ID_ALIGN_BOTTOM};
 
+constexpr UINT kZoom[] = {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE};
+
 constexpr UINT kArrange[] = {
     ID_ARRANGE_TO_FRONT, ID_ALIGN_GROUP, TB_SPACER_ID,
     ID_EDIT_DUPLICATE, ID_EDIT_CLEAR};
@@ -69,11 +72,13 @@ constexpr DefaultBar kDefaultBars[] = {
      kInspector,
      BARSTATE_VISIBLE | BARSTYLE_INSPECTOR | BARSTYLE_NO_VERTICAL_DOCK,
      {-2, 100}},
-    {"Tools", ID_BAR_TOOLS, kTools, BARSTATE_VISIBLE | BARSTATE_LEFT, {-2, -2}},
+    // A press slides over its buttons, and into the shapes' flyout.
+    {"Tools", ID_BAR_TOOLS, kTools, BARSTATE_VISIBLE | BARSTATE_LEFT | BARSTYLE_PIANO, {-2, -2}},
     {"Pages", ID_BAR_PAGES, kPages, BARSTATE_VISIBLE | BARSTATE_BOTTOM | BARSTYLE_NO_VERTICAL_DOCK, {-2, -2}},
     {"Window", ID_BAR_WINDOW, kWindow, BARSTATE_FLOATING, {400, 300}},
     {"Shapes", ID_BAR_SHAPES, kShapes, BARSTATE_FLOATING, {300, 300}},
     {"Align", ID_BAR_ALIGN, kAlign, BARSTATE_FLOATING, {300, 400}},
+    {"Zoom", ID_BAR_ZOOM, kZoom, BARSTATE_FLOATING, {300, 500}},
     {"Buttons", ID_BAR_BUTTONS, kButtonsBar, BARSTATE_VISIBLE, {-2, 150}},
 };
 

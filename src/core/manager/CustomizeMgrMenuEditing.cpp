@@ -7,6 +7,7 @@
 #include <tvkui/core/IDManager.h>
 #include <tvkui/core/MenuTools.h>
 #include <tvkui/core/ResourceIds.h>
+#include <tvkui/customize/MenuPage.h>
 
 #include "core/menus/MainFrameMenus.h"
 #include "core/menus/MenuSearch.h"
@@ -78,6 +79,7 @@ BOOL WCustomizeMgr::AddTavikMenuItem(const char* lpszPopup, const char* lpszCate
 BOOL WCustomizeMgr::RemoveCmdFromMainMenu(UINT nID)
 {
     RemoveAndReleaseCommand(m_hMainMenu, nID);
+    WMenuPage::SetDynamicMenusChanged(TRUE);
 
     // The ID may now be given to another command, which an item left in a copy would run.
     for (const HMENU hCopy : {GetNoDocumentMenu(), m_hEmbeddingMenu, m_hIPServerMenu, m_hIPMenu})

@@ -177,13 +177,15 @@ BOOL WSckPrintDlg::PrintHeader(UINT nPage, POINT* pPosition, int nWidth, int* pn
         const int nTitleAndBlankLine = 2 * LineHeight(*m_pDC, strText, pFont);
         pPosition->y += nTitleAndBlankLine;
     }
-    *pnFooterHeight = bFooter ? LineHeight(*m_pDC, CString::FromResource(IDS_SCK_PRINT_FOOTER), nullptr) : 0;
+    *pnFooterHeight = bFooter ? LineHeight(*m_pDC, CString::FromResource(IDS_SCK_PRINT_FOOTER), &m_rowFont) : 0;
     return TRUE;
 }
 
 BOOL WSckPrintDlg::PrintFooter(UINT nPage, POINT* pPosition, int nWidth)
 {
-    return DrawLine(*m_pDC, CString::Formatted(IDS_SCK_PRINT_FOOTER, nPage), *pPosition, nWidth, CentredLine, nullptr);
+    // In the rows' font: the device's own may be any size, and of another look.
+    return DrawLine(*m_pDC, CString::Formatted(IDS_SCK_PRINT_FOOTER, nPage), *pPosition, nWidth, CentredLine,
+                    &m_rowFont);
 }
 
 void WSckPrintDlg::MakeFonts()

@@ -6,7 +6,9 @@
 #include <tvkui/toolbar/ItemData.h>
 #include <tvkui/toolbar/ToolBar.h>
 
+#include <tvkctl/drawing/ButtonFrame.h>
 #include <tvkfwk/frames/FrameWnd.h>
+#include <tvkfwk/gdi/DC.h>
 
 #include <algorithm>
 #include <vector>
@@ -26,6 +28,89 @@ void WTavikFlyoutButton::GetButtonAppearenceStyle(UINT& nState, UINT& nLook)
 {
     WTavikToolBarButton::GetButtonAppearenceStyle(nState, nLook);
     nState |= TBFACE_MENU_BUTTON;
+}
+
+void WTavikFlyoutButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
+{
+    WTavikToolBarButton::CreateTavikToolBarItem(pBar, data);
+    InitializeDropDowns();
+}
+
+void WTavikFlyoutButton::InitializeDropDowns()
+{
+    DDBInitialize(GetRect());
+}
+
+void WTavikFlyoutButton::ResetDropDowns()
+{
+    DDBReset();
+}
+
+BOOL WTavikFlyoutButton::IsHeldDown()
+{
+    return IsPressed() || IsDroppedDown();
+}
+
+void WTavikFlyoutButton::SetItemSize(int cx, int cy)
+{
+    WTavikToolBarButton::SetItemSize(cx, cy);
+    if (!ShowCornerArrow())
+    {
+        const int nArrow = static_cast<int>(ArrowPart().DDBGetDropDownBtnWidth());
+        m_rcHorz.right += nArrow;
+        m_rcVert.right += nArrow;
+        m_cxItem = m_rcHorz.Width();
+    }
+    InitializeDropDowns();
+}
+
+void WTavikFlyoutButton::SetPosition(CPoint point)
+{
+    WTavikToolBarButton::SetPosition(point);
+    InitializeDropDowns();
+}
+
+void WTavikFlyoutButton::SetOrientation(DockPosition position)
+{
+    WTavikToolBarButton::SetOrientation(position);
+    InitializeDropDowns();
+}
+
+void WTavikFlyoutButton::GetToolBarItemRect(CRect* pRect, DockPosition position)
+{
+    WTavikToolBarButton::GetToolBarItemRect(pRect, position);
+    if (!IsVerticalPosition(Resolve(position)))
+        return;
+    const WTavikToolBar* pBar = GetParentBar();
+    if (!IsButtonTextShown() && !(pBar && pBar->IsBmpTextBtn()))
+        *pRect = m_rcVert;
+}
+
+void WTavikFlyoutButton::Draw(CDC* pDC)
+{
+    if (!m_bShown)
+        return;
+    if (ShowCornerArrow())
+        return WTavikToolBarButton::Draw(pDC);
+
+    // Without a corner mark the state word leaves the frame out: the arrow part draws it, around the face as well.
+    UINT nState = 0, nLook = 0;
+    GetButtonAppearenceStyle(nState, nLook);
+    CRect rect = GetRect();
+    ArrowPart().DDBDrawButton(*pDC, nState | FACE_FRAME, rect);
+    DrawFace(*pDC, rect, nState & ~FACE_FRAME, nLook, GetFaceContent());
+}
+
+void WTavikFlyoutButton::DDBInvalidateRect(const CRect* pRect)
+{
+    InvalidateBar(pRect, FALSE);
+}
+
+void WTavikFlyoutButton::OnTBMouseLeave()
+{
+    WTavikToolBarButton::OnTBMouseLeave();
+    if (!WTavikToolBar::GetFlyoutBar() || WTavikToolBar::GetFlyoutButton() != this)
+        ResetDropDowns();
 }
 
 CPoint WTavikFlyoutButton::GetFlyoutOrigin(BOOL& bColumn)
@@ -80,12 +165,15 @@ void WTavikFlyoutButton::UpdateNow()
         pFlyout->UpdateWindow();
 }
 
-BOOL WTavikFlyoutButton::OnTBLButtonDown(UINT, CPoint point)
+BOOL WTavikFlyoutButton::OnTBLButtonDown(UINT nFlags, CPoint point)
 {
     if (!m_bEnabled || !m_pParentBar)
         return TRUE;
     m_pParentBar->SetItemCapture(this);
     CreateFlyout(point);
+    // A press taken by the arrow part shows that part down, not the face.
+    if (!ShowCornerArrow() && OnDDBLButtonDown(nFlags, point))
+        return TRUE;
     SetPushState(TRUE);
     return TRUE;
 }
@@ -94,7 +182,7 @@ BOOL WTavikFlyoutButton::OnTBMouseMove(UINT nFlags, CPoint point)
 {
     WTavikToolBar* pFlyout = WTavikToolBar::GetFlyoutBar();
     const bool bMine = pFlyout && WTavikToolBar::GetFlyoutButton() == this;
-    if (!HasCapture() || GetRect().PtInRect(point) || !bMine || !IsPressed())
+    if (!HasCapture() || GetRect().PtInRect(point) || !bMine || !IsHeldDown())
         return TRUE;
 
     // The press goes on as a sweep over the flyout, so that letting go on a tool picks it.
@@ -104,14 +192,19 @@ BOOL WTavikFlyoutButton::OnTBMouseMove(UINT nFlags, CPoint point)
     return TRUE;
 }
 
-BOOL WTavikFlyoutButton::OnTBLButtonUp(UINT, CPoint point)
+BOOL WTavikFlyoutButton::OnTBLButtonUp(UINT nFlags, CPoint point)
 {
     if (!HasCapture())
         return TRUE;
     m_pParentBar->ReleaseItemCapture();
+    if (!ShowCornerArrow())
+        OnDDBLButtonUp(nFlags, point);
     WTavikToolBar* pFlyout = WTavikToolBar::GetFlyoutBar();
     if (!pFlyout)
+    {
         SetPushState(FALSE);
+        ResetDropDowns();
+    }
     else if (!IsOverFlyoutOrButton(point))
         WTavikToolBar::DeleteFlyout();
     else

@@ -79,8 +79,10 @@ void WTavikStateFlyoutButton::EnableItem(BOOL bEnable)
 
 void WTavikStateFlyoutButton::SetTool(UINT nToolID)
 {
-    if (nToolID != m_tool.nTool && AdoptTool(m_tool, m_pParentBar, nToolID))
-        Invalidate(TRUE);
+    if (nToolID == m_tool.nTool || !AdoptTool(m_tool, m_pParentBar, nToolID))
+        return;
+    Invalidate(TRUE);
+    DDBReset();
 }
 
 WTavikToolBarItem* WTavikTimedFlyoutButton::ConstructItem()
@@ -121,7 +123,36 @@ BOOL WTavikTimedFlyoutButton::ChangeFlyoutButton(UINT nToolID)
     if (!AdoptTool(m_tool, m_pParentBar, nToolID))
         return FALSE;
     Invalidate(TRUE);
+    DDBReset();
     return TRUE;
+}
+
+void WTavikTimedFlyoutButton::InitializeDropDowns()
+{
+    WTavikFlyoutButton::InitializeDropDowns();
+    m_arrow.DDBInitialize(GetRect());
+}
+
+void WTavikTimedFlyoutButton::ResetDropDowns()
+{
+    WTavikFlyoutButton::ResetDropDowns();
+    m_arrow.DDBReset();
+}
+
+BOOL WTavikTimedFlyoutButton::IsHeldDown()
+{
+    return WTavikFlyoutButton::IsHeldDown() || m_arrow.IsDroppedDown();
+}
+
+BOOL WTavikTimedFlyoutButton::OnDDBDropDown()
+{
+    DisplayFlyout();
+    return TRUE;
+}
+
+BOOL WTavikTimedFlyoutButton::IsOnArrow(CPoint point)
+{
+    return !ShowCornerArrow() && m_arrow.DDBHitTest(point) == DDB_HIT_ARROW;
 }
 
 void WTavikTimedFlyoutButton::OnTBButtonClicked()
@@ -153,10 +184,18 @@ void WTavikTimedFlyoutButton::ClickUnlessChecked()
     CheckItem(ITEM_CHECKED);
 }
 
-BOOL WTavikTimedFlyoutButton::OnTBLButtonDown(UINT, CPoint point)
+BOOL WTavikTimedFlyoutButton::OnTBLButtonDown(UINT nFlags, CPoint point)
 {
     if (!m_pParentBar)
         return FALSE;
+    if (m_bEnabled && IsOnArrow(point))
+    {
+        // The arrow part opens the flyout at once, and the face stays up: the press sends no tool.
+        m_ptPress = point;
+        m_pParentBar->SetItemCapture(this);
+        m_arrow.OnDDBLButtonDown(nFlags, point);
+        return TRUE;
+    }
     if (!m_bEnabled)
         return TRUE;
     m_ptPress = point;
@@ -170,6 +209,8 @@ BOOL WTavikTimedFlyoutButton::OnTBMouseMove(UINT nFlags, CPoint point)
 {
     if (WTavikToolBar::GetFlyoutBar() || !HasCapture())
         return WTavikFlyoutButton::OnTBMouseMove(nFlags, point);
+    if (IsOnArrow(point))
+        return TRUE;
 
     const BOOL bPressed = GetRect().PtInRect(point);
     if (!bPressed == !IsPressed())
@@ -189,6 +230,8 @@ BOOL WTavikTimedFlyoutButton::OnTBLButtonUp(UINT nFlags, CPoint point)
     if (m_bEnabled)
     {
         m_pParentBar->KillFlyoutTimer();
+        if (!ShowCornerArrow())
+            m_arrow.OnDDBLButtonUp(nFlags, point);
         if (!WTavikToolBar::GetFlyoutBar() && HasCapture())
         {
             m_pParentBar->ReleaseItemCapture();
@@ -204,6 +247,15 @@ BOOL WTavikTimedFlyoutButton::OnTBPianoDown(UINT nFlags, CPoint point)
 {
     if (IsPressed())
         return TRUE;
+    m_arrow.DDBReset();
+    if (m_bEnabled && IsOnArrow(point))
+    {
+        m_ptPress = point;
+        m_bHot = TRUE;
+        SetPushState(TRUE);
+        m_arrow.OnDDBLButtonDown(nFlags, point);
+        return TRUE;
+    }
     if (!m_bEnabled)
         return WTavikFlyoutButton::OnTBPianoDown(nFlags, point);
     m_ptPress = point;
@@ -220,6 +272,10 @@ BOOL WTavikTimedFlyoutButton::OnTBPianoUp(UINT nFlags, CPoint point)
         return WTavikFlyoutButton::OnTBPianoUp(nFlags, point);
     if (IsPressed())
     {
+        // On the arrow part the flyout that it opened stays.
+        m_arrow.DDBReset();
+        if (IsOnArrow(point))
+            return TRUE;
         const BOOL bOverButton = GetRect().PtInRect(point);
         if (!bOverButton && m_bHot)
         {

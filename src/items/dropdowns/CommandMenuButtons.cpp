@@ -9,6 +9,8 @@
 #include <tvkui/toolbar/ResourceIds.h>
 #include <tvkui/toolbar/ToolBar.h>
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(WTBICmdImageMenuButton, WCommandMenuButton)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
@@ -130,6 +132,17 @@ void WTBICmdImageMenuButton::DrawItem(CDC& dc, int nIndex, const CRect& rect, UI
         dc.SetTextColor(::GetSysColor((nState & CMBIS_SELECTED) ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
         DrawItemText(dc, strText, text, bBoth);
     }
+}
+
+CSize WTBICmdImageMenuButton::MeasureMenuEntry(CDC& dc, int nIndex)
+{
+    if (!DrawMenuImage() || !IsTextOnButton())
+        return WTBICommandMenuButton::MeasureMenuEntry(dc, nIndex);
+    CString strText;
+    GetButtonText(nIndex, strText);
+    const CSize text = dc.GetTextExtent(strText);
+    const CSize image = GetImageSize();
+    return {std::max<int>(image.cx, text.cx) + 2 * kTextGap, kImageTop + image.cy + kTextGap + text.cy + kImageTop};
 }
 
 BOOL WTBICmdImageMenuButton::OnTBContextMenu(CPoint)

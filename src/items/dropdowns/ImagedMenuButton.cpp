@@ -186,7 +186,10 @@ BOOL WTBImagedMenuButton::ClosedJustNow() const
 BOOL WTBImagedMenuButton::OnDDBDropDown()
 {
     if (!IsItemEnabled() || ClosedJustNow() || !HasBarWindow())
+    {
+        DDBReset();
         return TRUE;
+    }
     return TrackEntries();
 }
 

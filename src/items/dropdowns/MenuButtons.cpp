@@ -42,8 +42,12 @@ CRect WTavikToolBarMenuButton::GetMenuRect(CRect& button)
 
 BOOL WTavikToolBarMenuButton::OnDDBDropDown()
 {
+    // The press that closed the menu on this button opens nothing, and leaves the arrow up.
     if (!IsItemEnabled() || ClosedJustNow() || !HasBarWindow())
+    {
+        DDBReset();
         return TRUE;
+    }
 
     CheckItem(ITEM_CHECKED);
     if (CMenu* pMenu = GetPopupMenu())

@@ -180,7 +180,10 @@ void WAppLauncherButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreatio
 BOOL WAppLauncherButton::OnDDBDropDown()
 {
     if (!IsItemEnabled() || ClosedJustNow() || !HasBarWindow())
+    {
+        DDBReset();
         return TRUE;
+    }
 
     const CRect button = GetScreenRect();
     CheckItem(ITEM_CHECKED);

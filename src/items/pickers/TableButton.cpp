@@ -121,14 +121,14 @@ CPoint WTBITableColButton::ToScreen(CPoint ptClient) const
 
 // The mouse
 
-BOOL WTBITableColButton::OnTBLButtonDown(UINT, CPoint)
+BOOL WTBITableColButton::OnTBLButtonDown(UINT, CPoint point)
 {
     if (m_bTracking || !m_bEnabled || !HasBarWindow() || !ShowPopup())
         return TRUE;
     WTavikToolBar::CancelToolTips();
     m_pParentBar->SetItemCapture(this);
     SetPushState(TRUE);
-    if (!OpenPopup())
+    if (!OpenPopup(point))
     {
         ClearSettings();
         return TRUE;
@@ -138,7 +138,7 @@ BOOL WTBITableColButton::OnTBLButtonDown(UINT, CPoint)
     return TRUE;
 }
 
-BOOL WTBITableColButton::OpenPopup()
+BOOL WTBITableColButton::OpenPopup(CPoint ptPress)
 {
     CRect rect = GetRect();
     m_pParentBar->ClientToScreen(&rect);
@@ -152,7 +152,10 @@ BOOL WTBITableColButton::OpenPopup()
     }
     else
         m_pPopup->SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(), SWP_SHOWWINDOW);
-    m_pPopup->SetLastPoint({-1, -1});
+    // The press is on the button, beside the grid's anchor corner: nothing is selected yet, whichever way it grows.
+    CPoint ptClient = ToScreen(ptPress);
+    m_pPopup->ScreenToClient(&ptClient);
+    m_pPopup->SetLastPoint(ptClient);
     m_pPopup->SetActiveWindow();
     m_pPopup->Invalidate(TRUE);
     return TRUE;

@@ -3,6 +3,7 @@
 // The whole control library, for hosts and tests.
 
 #include <tvkctl/combos/AutoSizeCombo.h>
+#include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
 #include <tvkctl/dragdrop/DragSourceManager.h>
 #include <tvkctl/dragdrop/DropEffects.h>

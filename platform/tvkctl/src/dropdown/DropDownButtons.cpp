@@ -51,7 +51,11 @@ BOOL WSimpleDropDownButtonHelper::DropDown()
 {
     m_bDroppedDown = TRUE;
     DDBInvalidateRect(&m_rcButton);
-    return OnDDBDropDown();
+    // Nothing opened, so nothing will close and lift the arrow again.
+    const BOOL bOpened = OnDDBDropDown();
+    if (!bOpened)
+        DDBReset();
+    return bOpened;
 }
 
 BOOL WSimpleDropDownButtonHelper::OnDDBLButtonDown(UINT, CPoint point)

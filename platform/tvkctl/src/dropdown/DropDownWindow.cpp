@@ -73,10 +73,11 @@ void WDropDownWnd::PostNcDestroy()
 
 WDropDownWindowLauncher::~WDropDownWindowLauncher()
 {
-    if (m_pDropDown)
+    if (WDropDownWnd* pWindow = std::exchange(m_pDropDown, nullptr))
     {
-        // The window must not call back into a launcher that is going.
-        std::exchange(m_pDropDown, nullptr)->m_pLauncher = nullptr;
+        // The window must not call back into a launcher that is going, and must not outlive its button.
+        pWindow->m_pLauncher = nullptr;
+        pWindow->CloseDropDown();
     }
 }
 

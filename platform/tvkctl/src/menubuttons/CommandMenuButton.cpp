@@ -131,11 +131,9 @@ BOOL WCommandMenuButton::OnDDBDropDown()
         for (int i = 0; i < GetEntryCount(); ++i)
         {
             menu.AppendMenu(MF_OWNERDRAW, static_cast<UINT_PTR>(i + 1), reinterpret_cast<const char*>(INT_PTR{i}));
-            const CSize text = dc.GetTextExtent(m_entries[static_cast<size_t>(i)].strText);
-            const int nImage = DrawMenuImage() ? m_sizeImage.cx + kGap : 0;
-            m_sizeMenuEntry.cx = std::max<int>(m_sizeMenuEntry.cx, nImage + text.cx + 2 * kGap);
-            m_sizeMenuEntry.cy =
-                std::max<int>(m_sizeMenuEntry.cy, std::max<int>(m_sizeImage.cy, text.cy) + kMenuPadding);
+            const CSize entry = MeasureMenuEntry(dc, i);
+            m_sizeMenuEntry.cx = std::max<int>(m_sizeMenuEntry.cx, entry.cx);
+            m_sizeMenuEntry.cy = std::max<int>(m_sizeMenuEntry.cy, entry.cy);
         }
     }
     const CRect rect = GetWindowRect();
@@ -152,6 +150,15 @@ BOOL WCommandMenuButton::OnDDBDropDown()
     SendCommand(GetEntryCommand(m_nSelected));
     OnCMBNSelEndOk(static_cast<DWORD>(m_nSelected));
     return TRUE;
+}
+
+CSize WCommandMenuButton::MeasureMenuEntry(CDC& dc, int nIndex)
+{
+    CString strText;
+    GetButtonText(nIndex, strText);
+    const CSize text = dc.GetTextExtent(strText);
+    const int nImage = DrawMenuImage() ? m_sizeImage.cx + kGap : 0;
+    return {nImage + text.cx + 2 * kGap, std::max<int>(m_sizeImage.cy, text.cy) + kMenuPadding};
 }
 
 void WCommandMenuButton::OnMeasureItem(int, MEASUREITEMSTRUCT* pMeasure)

@@ -223,8 +223,13 @@ HTREEITEM WTreeCtrl::MoveBranch(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hA
 {
     if (!hItem || hItem == hAfter)
         return nullptr;
+    // Without a parent the branch goes beside `hAfter`, or stays under its own parent before the first or after the
+    // last child.
     if (!hParent)
-        hParent = GetParentItem(hItem);
+    {
+        const bool bAfterAnItem = hAfter && hAfter != TVI_FIRST && hAfter != TVI_LAST && hAfter != TVI_SORT;
+        hParent = bAfterAnItem ? GetParentItem(hAfter) : GetParentItem(hItem);
+    }
     const bool bExpanded = (GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
     const bool bWasCaret = IsWithin(GetSelectedItem(), hItem);
     const HTREEITEM hCopy = CopyBranch(hItem, hParent, hAfter);

@@ -55,7 +55,7 @@ public:
     BOOL IsDroppedDown() const { return m_bDroppedDown; }
 
 protected:
-    /// Runs the drop-down with the arrow shown pressed.
+    /// Runs the drop-down with the arrow shown pressed, and lifts the arrow when nothing opened.
     BOOL DropDown();
     /// The state of the arrow's part, from the button's.
     UINT ArrowState(UINT nState) const;

@@ -107,6 +107,8 @@ public:
     virtual void DrawItemText(CDC& dc, const CString& strText, const CRect& rect, BOOL bBoth);
     /// The entry's text; empty for an index that is not one.
     virtual void GetButtonText(int nIndex, CString& strText) const;
+    /// The room an entry needs in the menu, as DrawItem draws it; `dc` has the control's font.
+    virtual CSize MeasureMenuEntry(CDC& dc, int nIndex);
 
     void DDBInvalidateRect(const CRect* pRect) override;
     BOOL OnDDBDropDown() override;

@@ -53,14 +53,16 @@ public:
     /// (TVI_LAST for null). Each entry is copied by CopyItem, children in order. Returns the copy, or null.
     HTREEITEM CopyBranch(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hAfter);
 
-    /// The same, then deletes the original, keeping the expanded state. A null parent is the item's own. Null, and
-    /// nothing changes, when the new place would lie inside the branch itself.
+    /// The same, then deletes the original, keeping the expanded state. A null parent is that of `hAfter`, or the
+    /// item's own when `hAfter` is TVI_FIRST or TVI_LAST. Null, and nothing changes, when the new place would lie
+    /// inside the branch itself.
     HTREEITEM MoveBranch(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hAfter);
 
     /// Opens a context menu for the item at the screen point, or for the caret item when the point is (-1, -1) (the
-    /// keyboard) or over no item; the menu then opens below that item's label. The item is marked while the menu is
-    /// open. A chosen command reaches the tree as WM_COMMAND, except ID_TREE_WHATS_THIS, which shows the tree's help.
-    /// Returns the item that the menu concerned, or null when the tree is empty.
+    /// keyboard) or over no item. The menu opens at the point, or below the caret item's label when the point is the
+    /// keyboard's or outside the tree. The item is marked while the menu is open. A chosen command is sent to the tree
+    /// as WM_COMMAND before this returns, except ID_TREE_WHATS_THIS, which shows the tree's help. Returns the item that
+    /// the menu concerned, or null when the tree is empty or was destroyed by the command.
     HTREEITEM InvokeTreeContextMenu(CMenu& menu, CPoint ptScreen);
 
     /// Inserts the copy of an entry for CopyBranch and MoveBranch: `pItem` is the old entry, read with its text,

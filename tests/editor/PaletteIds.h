@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDR_PALETTE_MENU 200
