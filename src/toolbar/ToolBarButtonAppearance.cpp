@@ -9,6 +9,31 @@
 
 #include <tvkfwk/dialogs/PropertySheet.h>
 
+#include <cstring>
+
+namespace
+{
+
+/// The dialog that the bar's frame is modal under, although customise mode lets the frame take input: the topmost
+/// shown dialog of that frame that takes input. Null when there is none.
+CWnd* DialogOverFrameOf(const CWnd& bar)
+{
+    const HWND hFrame = ::GetAncestor(bar.m_hWnd, GA_ROOTOWNER);
+    for (HWND hWnd = ::GetTopWindow(nullptr); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    {
+        if (hWnd == hFrame || ::GetAncestor(hWnd, GA_ROOTOWNER) != hFrame || !::IsWindowVisible(hWnd) ||
+            !::IsWindowEnabled(hWnd))
+            continue;
+        char szClass[8] = "";
+        ::GetClassNameA(hWnd, szClass, sizeof(szClass));
+        if (std::strcmp(szClass, "#32770") == 0)
+            return CWnd::FromHandle(hWnd);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void WTavikToolBarButton::EditAppearance()
 {
     WTBBitmapManager* pImages = m_pParentBar->GetBitmapManager();
@@ -31,7 +56,8 @@ void WTavikToolBarButton::EditAppearance()
     page.m_dwPreviewStyle = m_pParentBar->IsFlat() ? FACE_DIM : 0;
     page.Initialise(pImages->GetColorTable(), m_CustomImage->data(), standard.data(), USER_IMAGE_BYTES);
 
-    CPropertySheet sheet(IDS_BUTTON_APPEARANCE_CAPTION);
+    // Modal over the customisation sheet as well as the frame: neither may change the bar while the editor is open.
+    CPropertySheet sheet(IDS_BUTTON_APPEARANCE_CAPTION, DialogOverFrameOf(*m_pParentBar));
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     sheet.AddPage(&page);
     if (sheet.DoModal() != IDOK)

@@ -66,7 +66,7 @@ void ButtonEditorTest::ClickArrow(UINT nBarID, bool bTowardsEnd)
     user.Click(point);
 }
 
-void ButtonEditorTest::DragThumb(UINT nBarID, int nSteps)
+void ButtonEditorTest::DragThumb(UINT nBarID, int nSteps, bool bBack)
 {
     const HWND hBar = ControlOf(sheet, nBarID);
     SCROLLBARINFO info{sizeof(info)};
@@ -79,7 +79,13 @@ void ButtonEditorTest::DragThumb(UINT nBarID, int nSteps)
     const int nDistance = nSteps * nTrack / WStdBtnPropPage::MAX_VIEW;
     const CPoint thumb = bHorizontal ? CPoint(rect.left + nThumbCentre, rect.CenterPoint().y)
                                      : CPoint(rect.CenterPoint().x, rect.top + nThumbCentre);
-    user.Drag(thumb, thumb + (bHorizontal ? CSize(nDistance, 0) : CSize(0, nDistance)));
+    const CPoint end = thumb + (bHorizontal ? CSize(nDistance, 0) : CSize(0, nDistance));
+    if (!bBack)
+    {
+        user.Drag(thumb, end);
+        return;
+    }
+    user.Press(thumb).MoveTo(end).MoveTo(thumb).Release();
 }
 
 BYTE ButtonEditorTest::PixelIn(std::span<const BYTE> image, int x, int y)

@@ -30,8 +30,8 @@ protected:
     void Choose(const char* pszEntry);
     /// A click on an arrow of a scroll bar; `bTowardsEnd` for the right or lower one.
     void ClickArrow(UINT nBarID, bool bTowardsEnd);
-    /// Drags the thumb of a scroll bar by so many positions.
-    void DragThumb(UINT nBarID, int nSteps);
+    /// Drags the thumb of a scroll bar by so many positions, and with `bBack` back again before letting it go.
+    void DragThumb(UINT nBarID, int nSteps, bool bBack = false);
 
     static BYTE PixelIn(std::span<const BYTE> image, int x, int y);
     BYTE Pixel(int x, int y) const { return PixelIn(page->GetImage(), x, y); }

@@ -60,6 +60,9 @@ TEST_F(Painting, CancelAndAnUnchangedImageLeaveTheButtonWithoutAnImageOfItsOwn)
     user.Click(PixelOf(3, 3));
     Choose("Undo");
     EXPECT_FALSE(page->m_bModified) << "every change is undone";
+    DragThumb(IDC_BUTTON_HSCROLL, 8, true);
+    EXPECT_EQ(page->GetView(), CPoint(16, 16));
+    EXPECT_FALSE(page->m_bModified) << "a drag of the thumb there and back changes nothing";
     EXPECT_TRUE(std::ranges::equal(page->GetImage(), standard));
     Close("OK");
     EXPECT_FALSE(ImageOf(CMD_SAVE));

@@ -72,17 +72,18 @@ protected:
     }
 
     WToolBarCommand& Tree() { return page.GetCommandTree(); }
-    HTREEITEM TreeItem(const char* pszText, HTREEITEM hParent = TVI_ROOT)
+    static HTREEITEM TreeItemOf(const CTreeCtrl& tree, const char* pszText, HTREEITEM hParent = TVI_ROOT)
     {
-        for (HTREEITEM h = Tree().GetChildItem(hParent); h; h = Tree().GetNextSiblingItem(h))
+        for (HTREEITEM h = tree.GetChildItem(hParent); h; h = tree.GetNextSiblingItem(h))
         {
-            if (Tree().GetItemText(h) == pszText)
+            if (tree.GetItemText(h) == pszText)
                 return h;
-            if (const HTREEITEM hInside = TreeItem(pszText, h))
+            if (const HTREEITEM hInside = TreeItemOf(tree, pszText, h))
                 return hInside;
         }
         return nullptr;
     }
+    HTREEITEM TreeItem(const char* pszText) { return TreeItemOf(Tree(), pszText); }
     CPoint PointOf(HTREEITEM hItem)
     {
         CRect rect;
@@ -194,6 +195,55 @@ TEST_F(ToolPage, LeavingThePageEndsCustomiseModeAndDisablesTheFrame)
     EXPECT_TRUE(WTavikToolBar::InCustomizeMode());
 }
 
+TEST_F(ToolPage, TheButtonEditorHoldsTheSheetAndTheFrameWhileItIsOpen)
+{
+    Open();
+    user.RightClick(ButtonOf(CMD_OPEN, "Standard"));
+    user.Click(MenuEntry("Button Appearance..."));
+    const HWND hEditor = FindWindowTitled("Button Appearance");
+    ASSERT_TRUE(hEditor);
+    // Otherwise the user could delete the bar, or drag the button away, under the editor.
+    EXPECT_FALSE(sheet->IsWindowEnabled());
+    EXPECT_FALSE(frame->IsWindowEnabled());
+    EXPECT_EQ(::GetWindow(hEditor, GW_OWNER), sheet->m_hWnd);
+
+    user.Click(CentreOf(ControlOf(hEditor, "Cancel")));
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(hEditor); }));
+    EXPECT_TRUE(sheet->IsWindowEnabled());
+    EXPECT_TRUE(frame->IsWindowEnabled()) << "customise mode goes on";
+    EXPECT_TRUE(WTavikToolBar::InCustomizeMode());
+}
+
+TEST_F(ToolPage, AButtonLetGoOverThePageIsNotTakenAsLetGoOutsideTheSheet)
+{
+    Open();
+    ClickTree("Shapes");
+    const std::vector<std::string> bars = BarNames();
+    for (const UINT nControl : {IDC_TOOL_HELP, IDC_TOOL_COMMANDS})
+    {
+        user.Drag(PaletteButton(CMD_OPEN), CentreOf(::GetDlgItem(page, nControl)));
+        Settle();
+        EXPECT_EQ(BarNames(), bars) << "no new bar for the palette's button";
+    }
+    const CRect sheetRect = WindowRect(*sheet);
+    user.Drag(PaletteButton(CMD_OPEN), CPoint(sheetRect.right + 40, sheetRect.CenterPoint().y));
+    Settle();
+    EXPECT_EQ(BarNames().size(), bars.size() + 1) << "let go outside the sheet, it floats on a bar of its own";
+}
+
+TEST_F(ToolPage, TheToolbarsDialogHoldsTheSheetWhileItIsOpen)
+{
+    Open();
+    user.Click(CentreOf(::GetDlgItem(page, IDC_TOOL_TOOLBARS)));
+    HWND hDialog = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (hDialog = FindWindowTitled("Toolbars")) != nullptr; }));
+    EXPECT_FALSE(sheet->IsWindowEnabled());
+    user.Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(hDialog); }));
+    EXPECT_TRUE(sheet->IsWindowEnabled());
+    EXPECT_TRUE(WTavikToolBar::InCustomizeMode());
+}
+
 TEST_F(ToolPage, TheModeComboChoosesWhichModeIsCustomised)
 {
     Open();
@@ -267,6 +317,17 @@ TEST_F(ToolPage, ACustomCommandIsOfferedInEveryLookAndACategoryWithImagesWhole)
     Settle();
     ASSERT_TRUE(WTavikToolBar::GetSelectedItem());
     EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*WTavikToolBar::GetSelectedItem()).GetMacroName(), "Macro 2");
+
+    // Chosen with nothing selected before, the command still brings its category into the palette.
+    tree.SelectItem(TreeItemOf(tree, "Cut"));
+    Settle();
+    tree.SelectItem(nullptr);
+    Settle();
+    tree.SelectItem(tree.GetChildItem(hCategory));
+    Settle();
+    EXPECT_EQ(second.GetPalette().GetItemArray(0)->GetSize(), 2);
+    ASSERT_TRUE(WTavikToolBar::GetSelectedItem());
+    EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*WTavikToolBar::GetSelectedItem()).GetMacroName(), "Macro 1");
     user.Key(VK_ESCAPE);
     ASSERT_TRUE(WaitUntil([&] { return !sheet->m_hWnd; }));
 }

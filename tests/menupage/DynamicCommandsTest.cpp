@@ -32,6 +32,13 @@ public:
 };
 IMPLEMENT_DYNCREATE(Macros, WCategory)
 
+std::string WindowText(HWND hWnd)
+{
+    char szText[128] = {};
+    ::GetWindowText(hWnd, szText, sizeof szText);
+    return szText;
+}
+
 class DynamicCommands : public MenuPageTest
 {
 protected:
@@ -70,6 +77,25 @@ TEST_F(DynamicCommands, ADeletedCommandLeavesTheMenuTreeToo)
     user.Key(VK_DELETE);
     EXPECT_EQ(Tree(), "File( New - Save ) Edit( Copy Locked )");
     EXPECT_TRUE(WMenuPage::HasDynamicMenusChanged());
+}
+
+TEST_F(DynamicCommands, TheCategoryButtonNamesTheCategoryAndItsMenuActsOnTheSelectedCommand)
+{
+    Open();
+    const HWND hButton = ControlOf(page, IDC_MENU_CATEGORY_BUTTON);
+    EXPECT_TRUE(::IsWindowVisible(hButton));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(page.m_hWnd, IDC_MENU_CATEGORY_LABEL)));
+    Choose(CommandTree(), {"File", "Open"});
+    EXPECT_EQ(WindowText(hButton), " &Commands");
+
+    Choose(CommandTree(), {"Macros", "Tidy"});
+    EXPECT_EQ(WindowText(hButton), "Macros &Commands");
+    user.Click(CentreOf(hButton));
+    ASSERT_THAT(EntriesOf(OpenMenu()), testing::ElementsAre("New Macros Command...", "-", "Delete", "Properties..."));
+    user.Click(MenuEntry("Delete"));
+    ASSERT_TRUE(WaitUntil([&] { return Macros::names.size() == 1; }));
+    EXPECT_EQ(Macros::names.front(), "Cut & Dry");
+    EXPECT_EQ(Tree(), "File( New - Save ) Edit( Copy Locked )");
 }
 
 } // namespace

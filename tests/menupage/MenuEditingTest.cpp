@@ -54,6 +54,25 @@ TEST_F(MenuEditing, TheTreeShowsTheMainMenuAndOKPutsTheEditsIntoIt)
     ::SetMenu(window.m_hWnd, nullptr);
 }
 
+TEST_F(MenuEditing, MovingUpAndDownTakesAnEntryWithItsBranchAmongItsSiblings)
+{
+    Open();
+    Choose(MenuTree(), {"File", "Save"});
+    Press(IDC_MENU_MOVE_UP);
+    Press(IDC_MENU_MOVE_UP);
+    EXPECT_EQ(Tree(), "File( Save New - ) Edit( Copy Locked )");
+    EXPECT_FALSE(IsEnabled(IDC_MENU_MOVE_UP));
+
+    Choose(MenuTree(), {"File"});
+    Press(IDC_MENU_MOVE_DOWN);
+    EXPECT_EQ(Tree(), "Edit( Copy Locked ) File( Save New - )");
+    EXPECT_FALSE(IsEnabled(IDC_MENU_MOVE_DOWN));
+    EXPECT_TRUE(IsEnabled(IDC_MENU_MOVE_UP));
+
+    Confirm();
+    EXPECT_EQ(MainMenu(), "Edit( Copy Locked ) File( Save New - )");
+}
+
 TEST_F(MenuEditing, RemovingTheLastEntryOfAPopupLeavesTheMarkerAndTheLastTopEntryStays)
 {
     Open();

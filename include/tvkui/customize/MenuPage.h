@@ -1,10 +1,12 @@
 #pragma once
 
+#include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/ComboBox.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
+#include <tvkui/customize/CategoryMenuButton.h>
 #include <tvkui/customize/Command.h>
 #include <tvkui/customize/MenuTreeCtrl.h>
 #include <tvkui/Export.h>
@@ -38,8 +40,8 @@ class TVKUI_API WMenuPage : public WPlugInWindow<CPropertyPage>, public WDragDro
     DECLARE_DYNCREATE(WMenuPage)
 
 public:
-    /// The arguments name the positions of the context-menu bar after which a choice of menus in groups would start a
-    /// new group; the plain choice of menus shows no groups.
+    /// The arguments name the positions of the context-menu bar after which the choice of menus starts a new group
+    /// (copied; a position named twice starts two).
     explicit WMenuPage(const UINT* pGroupEnds = nullptr, int nGroupEnds = 0);
     ~WMenuPage() override;
 
@@ -90,6 +92,7 @@ protected:
     void OnOK() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void AddPlugIns() override;
     LRESULT _PLGINBaseClassWindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override;
 
@@ -135,9 +138,11 @@ private:
     static BOOL m_bDirtyFlag;
     static BOOL m_bDynamicMenusChanged;
 
+    WCategoryMenuButton m_CategoryButton;
     WMenuPageCommandTree m_CmdTree;
     WMenuTreeCtrl m_MenuTree;
-    CComboBox m_MenuCombo;
+    WGroupComboBox m_MenuCombo;
+    std::vector<UINT> m_GroupEnds;
     UINT m_nResetMenuResID = 0;
     HTREEITEM m_hClipboardItem = nullptr;
     HTREEITEM m_hTargetHandle = nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/ComboBox.h>
 #include <tvkfwk/controls/Edit.h>
 #include <tvkfwk/controls/ListBox.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
+#include <tvkui/customize/CategoryMenuButton.h>
 #include <tvkui/customize/Command.h>
 #include <tvkui/Export.h>
 #include <tvkui/shortcuts/KeySequence.h>
@@ -84,7 +86,7 @@ public:
     static void RemoveUnderlines(CString& strText);
 
 protected:
-    /// A host may answer TRUE to start a deeper level of the table choice after `nTableID`.
+    /// A host may answer TRUE to start a new group of the table choice after `nTableID`.
     virtual BOOL AddSeparatorToTableCombo(UINT nTableID);
 
     void DoDataExchange(CDataExchange* pDX) override;
@@ -94,6 +96,7 @@ protected:
     BOOL OnKillActive() override;
     void OnOK() override;
     void OnCancel() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void AddPlugIns() override;
 
     int OnVKeyToItem(UINT nKey, CWnd* pListBox, UINT nIndex);
@@ -140,9 +143,11 @@ private:
     CString m_strLinkedCommand;
     BOOL m_bFirstActivation = TRUE;
 
+    WCategoryMenuButton m_categoryButton;
     WSCKCmdTree m_cmdTree;
     CListBox m_keyList;
     CStatic m_helpText;
     CEdit m_keyField;
-    CComboBox m_tableCombo;
+    WGroupComboBox m_tableCombo;
+    std::vector<UINT> m_tableIDs; ///< Of the table choice's entries, in order.
 };

@@ -196,6 +196,7 @@ private:
     {
         UINT nKind;
         WORD nStart;
+        BOOL bModified; ///< Whether the image was modified before; a drag back to its start changes nothing.
     };
 
     // The picture

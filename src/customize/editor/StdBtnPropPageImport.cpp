@@ -5,7 +5,7 @@
 #include <tvkui/core/TBBitmapManager.h>
 #include <tvkui/customize/ButtonEditorIds.h>
 
-#include <tvkfwk/files/WholeFile.h>
+#include <tvkfwk/files/File.h>
 #include <tvkfwk/gdi/DC.h>
 #include <tvkfwk/gdi/OffscreenSurface.h>
 
@@ -82,6 +82,30 @@ std::optional<FileBitmap> ParseBitmapFile(std::span<const BYTE> bytes)
                       bytes.data() + file.bfOffBits};
     std::memcpy(parsed.info.data(), bytes.data() + nInfo, nInfoBytes);
     return parsed;
+}
+
+/// The bytes of a file that begins as a bitmap file of its own length, or nothing. The header is looked at before the
+/// rest is read, so that a large file of another kind is refused at once.
+std::optional<std::vector<BYTE>> ReadBitmapFile(const char* lpszPath)
+{
+    try
+    {
+        CFile file(lpszPath, CFile::modeRead | CFile::shareDenyWrite);
+        const ULONGLONG nLength = file.GetLength();
+        BITMAPFILEHEADER header{};
+        if (nLength < sizeof(header) || file.Read(&header, sizeof(header)) != sizeof(header) ||
+            header.bfType != kBitmapFileType || header.bfSize != nLength)
+            return std::nullopt;
+        std::vector<BYTE> bytes(header.bfSize);
+        file.SeekToBegin();
+        if (file.Read(bytes.data(), header.bfSize) != header.bfSize)
+            return std::nullopt;
+        return bytes;
+    }
+    catch (const CException&)
+    {
+        return std::nullopt;
+    }
 }
 
 /// A 32-bit picture, top row first, whose pixels can be read as they were drawn.
@@ -166,7 +190,7 @@ void WStdBtnPropPage::OnPaste()
 
 BOOL WStdBtnPropPage::LoadBitmapFile(const char* lpszPath)
 {
-    const std::optional<std::vector<BYTE>> bytes = ReadWholeFile(lpszPath);
+    const std::optional<std::vector<BYTE>> bytes = ReadBitmapFile(lpszPath);
     const std::optional<FileBitmap> parsed = bytes ? ParseBitmapFile(*bytes) : std::nullopt;
     HBITMAP hBitmap = nullptr;
     if (parsed)

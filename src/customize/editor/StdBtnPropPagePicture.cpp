@@ -168,7 +168,7 @@ void WStdBtnPropPage::Scroll(UINT nKind, UINT nSBCode, UINT nPos)
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
         if (!m_thumbDrag)
-            m_thumbDrag = ThumbDrag{nKind, static_cast<WORD>(nCurrent)};
+            m_thumbDrag = ThumbDrag{nKind, static_cast<WORD>(nCurrent), m_bModified};
         nNew = static_cast<int>(nPos);
         bTracking = true;
         break;
@@ -177,6 +177,8 @@ void WStdBtnPropPage::Scroll(UINT nKind, UINT nSBCode, UINT nPos)
         {
             if (m_thumbDrag->nStart != nCurrent)
                 m_Transactions.Add({nKind, m_thumbDrag->nStart, static_cast<WORD>(nCurrent), TRUE});
+            else
+                m_bModified = m_thumbDrag->bModified;
             m_thumbDrag.reset();
         }
         return;

@@ -77,6 +77,8 @@ void WShortcutKeyPage::OnEditGetsFocus()
         m_savedCaptions.push_back({pChild->m_hWnd, strCaption});
         RemoveUnderlines(strCaption);
         pChild->SetWindowText(strCaption);
+        // A control that draws its own face is not told of a new text.
+        pChild->Invalidate();
     }
 }
 
@@ -84,8 +86,10 @@ void WShortcutKeyPage::OnEditLosesFocus()
 {
     for (const auto& [hWnd, strCaption] : std::exchange(m_savedCaptions, {}))
     {
-        if (::IsWindow(hWnd))
-            ::SetWindowText(hWnd, strCaption);
+        if (!::IsWindow(hWnd))
+            continue;
+        ::SetWindowText(hWnd, strCaption);
+        ::InvalidateRect(hWnd, nullptr, TRUE);
     }
 }
 

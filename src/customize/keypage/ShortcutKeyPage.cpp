@@ -110,13 +110,7 @@ BOOL WShortcutKeyPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
 
-    // The category button shows the menu of a category whose commands the user makes; the label stands in its place
-    // until such a menu is offered.
-    if (CWnd* pButton = GetDlgItem(IDC_SCK_CATEGORY_BUTTON))
-    {
-        pButton->ShowWindow(SW_HIDE);
-        pButton->EnableWindow(FALSE);
-    }
+    m_categoryButton.Replace(*this, IDC_SCK_CATEGORY_BUTTON, IDC_SCK_CATEGORY_LABEL, m_cmdTree);
     m_cmdTree.FillTree(0U);
     m_cmdTree.SetLocalTime(WCommand::GetUpdateTime());
     UpdatePage();
@@ -155,18 +149,18 @@ void WShortcutKeyPage::FillTableCombo()
 {
     const WSCKManager* pManager = GetSckManager();
     m_tableCombo.ResetContent();
+    m_tableIDs.clear();
     UINT nDefaultID = 0;
     TSCKTableData* pTables = nullptr;
     int nCount = 0;
     pManager->GetTables(nDefaultID, pTables, nCount);
 
-    // A deeper level shows as a deeper indent.
-    int nLevel = 0;
+    int nGroup = 0;
     const auto add = [&](UINT nTableID) {
-        const CString strName = CString(' ', 4 * nLevel) + CString::FromResource(nTableID);
-        m_tableCombo.SetItemData(m_tableCombo.AddString(strName), nTableID);
+        if (m_tableCombo.AddString(CString::FromResource(nTableID), nGroup) >= 0)
+            m_tableIDs.push_back(nTableID);
         if (AddSeparatorToTableCombo(nTableID))
-            ++nLevel;
+            ++nGroup;
     };
     add(nDefaultID);
     for (int i = 0; i < nCount; ++i)
@@ -177,13 +171,10 @@ void WShortcutKeyPage::FillTableCombo()
 void WShortcutKeyPage::UpdateTableCombo()
 {
     const int nSelected = m_tableCombo.GetCurSel();
-    if (nSelected >= 0 && m_tableCombo.GetItemData(nSelected) == m_nTableID)
+    if (nSelected >= 0 && static_cast<size_t>(nSelected) < m_tableIDs.size() && m_tableIDs[nSelected] == m_nTableID)
         return;
-    for (int i = 0; i < m_tableCombo.GetCount(); ++i)
-    {
-        if (m_tableCombo.GetItemData(i) == m_nTableID)
-            m_tableCombo.SetCurSel(i);
-    }
+    if (const auto found = std::ranges::find(m_tableIDs, m_nTableID); found != m_tableIDs.end())
+        m_tableCombo.SetCurSel(static_cast<int>(found - m_tableIDs.begin()));
 }
 
 void WShortcutKeyPage::HideTableCombo()
@@ -217,9 +208,9 @@ void WShortcutKeyPage::HideTableCombo()
 void WShortcutKeyPage::OnTableComboChange()
 {
     const int nSelected = m_tableCombo.GetCurSel();
-    if (nSelected < 0 || !GetSckManager())
+    if (nSelected < 0 || static_cast<size_t>(nSelected) >= m_tableIDs.size() || !GetSckManager())
         return;
-    m_nTableID = static_cast<UINT>(m_tableCombo.GetItemData(nSelected));
+    m_nTableID = m_tableIDs[nSelected];
     m_sequence.SetMode(GetSckManager()->GetTableFlags(m_nTableID) & SCK_TABLE_MULTI_STROKE);
     UpdateUI();
 }
@@ -262,6 +253,11 @@ void WShortcutKeyPage::OnCancel()
         pManager->RevertChanges(this);
 }
 
+BOOL WShortcutKeyPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_categoryButton.RouteCommand(wParam, lParam) || WPlugInWindow::OnCommand(wParam, lParam);
+}
+
 void WShortcutKeyPage::OnDestroy()
 {
     ClearKeyList();
@@ -273,6 +269,7 @@ void WShortcutKeyPage::OnDestroy()
 void WShortcutKeyPage::OnCmdTreeSelChanged(NMHDR* /*pHeader*/, LRESULT* pResult)
 {
     *pResult = 0;
+    m_categoryButton.Update(FALSE);
     UpdateUI();
 
     CString strHelp;

@@ -67,13 +67,15 @@ BEGIN_MESSAGE_MAP(WMenuPage, CPropertyPage)
     ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
-WMenuPage::WMenuPage(const UINT* /*pGroupEnds*/, int /*nGroupEnds*/)
+WMenuPage::WMenuPage(const UINT* pGroupEnds, int nGroupEnds)
     : WPlugInWindow(TemplateID()), m_nResetMenuResID(ResetMenuResID()),
       m_strSeparator(CString::FromResource(IDS_MENU_SEPARATOR_MARKER)),
       m_strEmpty(CString::FromResource(IDS_MENU_EMPTY_MARKER)), m_strNewMenu(CString::FromResource(IDS_MENU_NEW_MENU))
 {
     if (WCustomizeMgr* pCustomizeMgr = TVKUIGetCustomizeMgr())
         pCustomizeMgr->ResetLinkedCommand();
+    if (pGroupEnds && nGroupEnds > 0)
+        m_GroupEnds.assign(pGroupEnds, pGroupEnds + nGroupEnds);
     m_bDirtyFlag = FALSE;
     m_bDynamicMenusChanged = FALSE;
 }
@@ -98,13 +100,7 @@ BOOL WMenuPage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     m_bDirtyFlag = TRUE;
 
-    // The category button shows the menu of a category whose commands the user makes; the label stands in its place
-    // until such a menu is offered.
-    if (CWnd* pButton = GetDlgItem(IDC_MENU_CATEGORY_BUTTON))
-    {
-        pButton->ShowWindow(SW_HIDE);
-        pButton->EnableWindow(FALSE);
-    }
+    m_CategoryButton.Replace(*this, IDC_MENU_CATEGORY_BUTTON, IDC_MENU_CATEGORY_LABEL, m_CmdTree);
     Register(this);
     m_MenuTree.RegisterDropTarget();
     m_CmdTree.FillTree(0U);
@@ -175,13 +171,17 @@ void WMenuPage::SelectFirstRoot()
 void WMenuPage::FillMenuCombo()
 {
     m_MenuCombo.ResetContent();
-    m_MenuCombo.AddString(CString::FromResource(IDS_MENU_MAIN));
+    int nGroup = 0;
+    m_MenuCombo.AddString(CString::FromResource(IDS_MENU_MAIN), nGroup);
     m_MenuCombo.SetCurSel(0);
     m_nCurrentMenu = 0;
 
     const CMenu* pBar = ContextMenus()->GetMainCM();
     for (int k = 0; pBar && k < pBar->GetMenuItemCount(); ++k)
-        m_MenuCombo.AddString(GetMenuItemText(pBar->m_hMenu, k));
+    {
+        m_MenuCombo.AddString(GetMenuItemText(pBar->m_hMenu, k), nGroup);
+        nGroup += static_cast<int>(std::ranges::count(m_GroupEnds, static_cast<UINT>(k)));
+    }
 }
 
 void WMenuPage::GetMenuName(CString& strText, int nIndex) const
@@ -256,6 +256,11 @@ BOOL WMenuPage::OnSetActive()
     }
     m_CmdTree.SetLinkedSelection();
     return TRUE;
+}
+
+BOOL WMenuPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_CategoryButton.RouteCommand(wParam, lParam) || WPlugInWindow::OnCommand(wParam, lParam);
 }
 
 BOOL WMenuPage::OnKillActive()
@@ -366,6 +371,7 @@ void WMenuPage::OnSetFocusMenuTree(NMHDR* /*pHeader*/, LRESULT* pResult)
 
 void WMenuPage::OnSelchangedCommandTree(NMHDR* pHeader, LRESULT* pResult)
 {
+    m_CategoryButton.Update(FALSE);
     OnSetFocusCmdTree(pHeader, pResult);
     const HTREEITEM hItem = m_CmdTree.GetSelectedItem();
     Enable(IDC_MENU_ADD, hItem && m_CmdTree.GetParentItem(hItem) && !m_CmdTree.ItemHasChildren(hItem));

@@ -227,7 +227,17 @@ void WToolPage::OnModeComboChange()
 
 void WToolPage::OnListToolbars()
 {
+    // The dialog belongs to the frame, which takes input while this page is active; the sheet waits for it as well.
+    const HWND hSheet = ::GetParent(m_hWnd);
+    const bool bDisabled = hSheet && ::IsWindowEnabled(hSheet);
+    if (bDisabled)
+        ::EnableWindow(hSheet, FALSE);
     WTavikToolBar::LaunchTavikToolBarListDlg(GetTopLevelFrame());
+    if (bDisabled && ::IsWindow(hSheet))
+    {
+        ::EnableWindow(hSheet, TRUE);
+        ::SetActiveWindow(hSheet);
+    }
 }
 
 BOOL WToolPage::OnSetActive()

@@ -162,7 +162,8 @@ void WToolPage::_UpdateCustomCategory(const CString& strOldCategory, BOOL bForce
             ShowNoButtons(TRUE);
         return;
     }
-    if ((!strOldCategory.IsEmpty() && strOldCategory != strCategory) || bForce)
+    // Without an earlier selection the palette may show anything: another category, or nothing at all.
+    if (strOldCategory != strCategory || bForce)
     {
         ShowNoButtons(FALSE);
         m_DlgToolBar.PopulateEntireDynamicCategory(*pCategory);

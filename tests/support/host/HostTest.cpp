@@ -6,7 +6,9 @@
 #include <tvkfwk/application/WinApp.h>
 #include <tvkui/core/UiData.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -74,6 +76,15 @@ void HostTest::TearDown()
         Quit(false);
 }
 
+namespace
+{
+std::string DisplayName()
+{
+    const char* name = std::getenv("DISPLAY");
+    return name && *name ? name : "unset";
+}
+} // namespace
+
 void HostTest::Launch()
 {
     StartLibrary();
@@ -81,8 +92,11 @@ void HostTest::Launch()
     frame = NewFrame();
     if (!frame->CreateAt(frameRect))
     {
+        // Wine fails a top-level window without a word when its display cannot be reached; the error says so.
+        const DWORD error = GetLastError();
         frame = nullptr;
-        throw std::runtime_error("the frame could not be created");
+        throw std::runtime_error("the frame could not be created (error " + std::to_string(error) + ", display " +
+                                 DisplayName() + ")");
     }
     AfxGetApp()->m_pMainWnd = frame;
     Load();

@@ -1,11 +1,22 @@
 #include "Targets.h"
 
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
 constexpr char kPopupMenuClass[] = "#32768";
 constexpr int kMaxNameLength = 512;
+
+/// Names the handle, and whether it was never a window or is one no longer.
+std::runtime_error NoSuchWindow(AnyWindow window)
+{
+    char handle[32];
+    std::snprintf(handle, sizeof handle, "%p", static_cast<void*>(window.hWnd));
+    return std::runtime_error(std::string("no such window (") + (window.hWnd ? handle : "a null handle") + ", error " +
+                              std::to_string(GetLastError()) + ")");
+}
 
 BOOL CALLBACK CollectVisible(HWND hWnd, LPARAM lWindows)
 {
@@ -56,7 +67,7 @@ CRect WindowRect(AnyWindow window)
 {
     CRect rect;
     if (!GetWindowRect(window, &rect))
-        throw std::runtime_error("no such window");
+        throw NoSuchWindow(window);
     return rect;
 }
 
@@ -75,7 +86,7 @@ CRect ClientOnScreen(AnyWindow window, const RECT& rect)
 CPoint PointIn(AnyWindow window, POINT clientPoint)
 {
     if (!ClientToScreen(window, &clientPoint))
-        throw std::runtime_error("no such window");
+        throw NoSuchWindow(window);
     return clientPoint;
 }
 
