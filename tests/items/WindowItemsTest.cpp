@@ -125,8 +125,16 @@ TEST_F(Items, SlidingFromADroppedComboToAHoverComboDropsThatOne)
     user.MoveTo(CentreOf(second));
     ASSERT_TRUE(WaitUntil([&] { return second.GetDroppedState() && !first.GetDroppedState(); }));
     EXPECT_TRUE(second.HasHoverCapture());
-    user.Key(VK_ESCAPE);
+
+    // A grid of cells takes over in the same way.
+    HoverCells& cells = ItemOf<HoverCells>(CMD_HOVER_CELLS);
+    user.MoveTo(CentreOf(cells));
+    ASSERT_TRUE(WaitUntil([&] { return cells.GetDroppedState() && !second.GetDroppedState(); }));
+    EXPECT_TRUE(cells.HasHoverCapture());
     EXPECT_FALSE(second.HasHoverCapture());
+    user.Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !cells.GetDroppedState(); }));
+    EXPECT_FALSE(cells.HasHoverCapture());
 }
 
 TEST_F(Items, ASwatchStripTurnsWithItsBarAndDropsItsGridAwayFromTheEdge)
