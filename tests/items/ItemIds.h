@@ -2,6 +2,8 @@
 
 #include "host/HostIds.h"
 
+#define IDR_ITEMS_MENU 200
+
 #define CMD_ZOOM (CMD_FIRST_FREE + 1)
 #define CMD_NAME (CMD_FIRST_FREE + 2)
 #define CMD_LEVEL (CMD_FIRST_FREE + 3)
