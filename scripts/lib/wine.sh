@@ -6,6 +6,12 @@ wine_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tvkui
 export WINEDLLOVERRIDES='mscoree,mshtml=;winedbg.exe=d;winemenubuilder.exe=d'
 export WINEDEBUG=${WINEDEBUG:--all}
 
+# Every Wine program is started through `setarch --addr-no-randomize`. Wine's loader lies low in the address space, and
+# without a preloader (Debian ships none) the kernel may put its heap anywhere in the gigabyte above it. About one
+# start in a few thousand, the heap covers the page that Wine maps at 0x7ffe0000 for each program, and Wine gives up
+# with status 1 before the program runs, saying why only on a channel that WINEDEBUG=-all silences. Without address
+# randomisation the heap starts right after the loader, far below that page.
+
 # Makes the prefix that all others are copies of, unless it is there.
 make_template_prefix() (
     export WINEPREFIX=$wine_cache/template
@@ -18,7 +24,7 @@ make_template_prefix() (
     say "Making a Wine prefix in $WINEPREFIX"
     rm -rf "$WINEPREFIX"
     export DISPLAY= WINEDEBUG=-all
-    wineboot --init >/dev/null 2>&1 9>&- || fail "could not make the Wine prefix"
+    setarch --addr-no-randomize wineboot --init >/dev/null 2>&1 9>&- || fail "could not make the Wine prefix"
     # Without these, caption buttons and check marks are drawn as letters.
     cp /usr/share/wine/fonts/{marlett,tahoma,tahomabd}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     x86_64-w64-mingw32-g++-posix -static -s -mwindows -o "$WINEPREFIX/drive_c/windows/keepdesk.exe" \
