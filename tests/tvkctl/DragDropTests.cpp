@@ -105,11 +105,12 @@ protected:
         source.manager.SetAllowedEffects(Either | Litter);
     }
 
-    /// The effect of the drop and that of littering.
+    /// The effect of the drop and that of littering, for a drag that ended since the last call: the input of the
+    /// next gesture may still be on its way when a test asks.
     std::pair<DROPEFFECT, DROPEFFECT> Outcome()
     {
         EXPECT_TRUE(WaitUntil([&] { return source.result.has_value(); }));
-        return {source.result.value_or(~None), source.manager.GetLitterEffect()};
+        return {std::exchange(source.result, std::nullopt).value_or(~None), source.manager.GetLitterEffect()};
     }
 
     Source source;
