@@ -4,13 +4,29 @@
 #include <tvkui/core/MenuTools.h>
 
 #include <atomic>
-#include <semaphore>
 #include <thread>
 
 namespace
 {
 
 using Registration = ShortcutTest;
+
+/// A signal from one thread to another. The compiler's own semaphores wait on a condition variable here, and can miss
+/// a release that comes between their look at the count and their wait: the test then hung now and then.
+class Signal
+{
+public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() { ::CloseHandle(m_hEvent); }
+
+    void Raise() const { ::SetEvent(m_hEvent); }
+    void Await() const { ::WaitForSingleObject(m_hEvent, INFINITE); }
+
+private:
+    HANDLE m_hEvent = ::CreateEvent(nullptr, FALSE, FALSE, nullptr);
+};
 
 /// Holds up the thread that asks it for the shortcut file's path.
 class Gate : public WWorkspaceManager
@@ -22,15 +38,15 @@ public:
     {
         if (caller.exchange(::GetCurrentThreadId()) == 0)
         {
-            reached.release();
-            opened.acquire();
+            reached.Raise();
+            opened.Await();
         }
         return WWorkspaceManager::MakeProfilePath(pszFileName);
     }
 
     mutable std::atomic<DWORD> caller = 0;
-    mutable std::binary_semaphore reached{0};
-    mutable std::binary_semaphore opened{0};
+    Signal reached;
+    Signal opened;
 };
 
 TEST_F(Registration, AWorkerLoadsTheTablesAndFillsTheMenusWhileCallersWait)
@@ -42,12 +58,12 @@ TEST_F(Registration, AWorkerLoadsTheTablesAndFillsTheMenusWhileCallersWait)
     UINT tables[] = {TABLE_TEXT};
     EXPECT_TRUE(host->RegisterShortcutKeys(SCK_TABLE_MULTI_STROKE, TABLE_MAIN, tables, 1));
     tables[0] = TABLE_BAD;
-    gate.reached.acquire();
+    gate.reached.Await();
     EXPECT_NE(gate.caller, ::GetCurrentThreadId());
     EXPECT_FALSE(host->IsSckInitialized());
     EXPECT_EQ(GetTvkUiData()->GetSckManager(), nullptr) << "tips must not see a half-built manager";
 
-    const std::jthread opener([&] { gate.opened.release(); });
+    const std::jthread opener([&] { gate.opened.Raise(); });
     EXPECT_EQ(KeysOf(CMD_SAVE), "Ctrl+S");
     EXPECT_TRUE(host->IsSckInitialized());
     EXPECT_EQ(GetTvkUiData()->GetSckManager(), &Keys());
