@@ -255,4 +255,26 @@ TEST_F(ShortcutTest, WithAWorkspaceManagerThePageHasNoFileButtons)
     ASSERT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
 }
 
+TEST_F(ShortcutTest, APageMadeForACommandOpensOnIt)
+{
+    ASSERT_TRUE(Register());
+    ShowWindow();
+    const auto selectedOnOpening = [&](WShortcutKeyPage& page) {
+        CPropertySheet sheet("Customize");
+        sheet.AddPage(&page);
+        Start([&] { sheet.DoModal(); });
+        EXPECT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
+        CString strCategory, strName;
+        page.GetSelectedCommandID(strCategory, strName);
+        user.Click(CentreOf(ControlOf(sheet, "Cancel")));
+        EXPECT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
+        return std::string(strName.GetString());
+    };
+
+    WShortcutKeyPage byID(CMD_COMMENT);
+    EXPECT_EQ(selectedOnOpening(byID), "Comment");
+    WShortcutKeyPage byText(nullptr, "Uncomment");
+    EXPECT_EQ(selectedOnOpening(byText), "Uncomment");
+}
+
 } // namespace

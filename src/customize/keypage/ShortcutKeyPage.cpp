@@ -224,14 +224,22 @@ BOOL WShortcutKeyPage::OnSetActive()
         m_cmdTree.SetLocalTime(WCommand::GetUpdateTime());
     }
     if (std::exchange(m_bFirstActivation, FALSE))
-    {
-        WCustomizeMgr* pCustomizeMgr = GetCustomizeManager();
-        if (pCustomizeMgr && !pCustomizeMgr->IsLinkedCommandSet() && !m_strLinkedCommand.IsEmpty())
-            pCustomizeMgr->SetLinkedCommand(m_strLinkedCommand);
-    }
+        LinkOwnCommand();
     m_cmdTree.SetLinkedSelection();
     UpdateUI();
     return bResult;
+}
+
+/// The page opens on the command it was made for, unless a page shown before has left one.
+void WShortcutKeyPage::LinkOwnCommand()
+{
+    WCustomizeMgr* pCustomizeMgr = GetCustomizeManager();
+    if (!pCustomizeMgr || pCustomizeMgr->IsLinkedCommandSet())
+        return;
+    if (!m_strLinkedCommand.IsEmpty())
+        pCustomizeMgr->SetLinkedCommand(m_strLinkedCommand);
+    else if (m_nLinkedCommand != 0 && m_nLinkedCommand != kDynamicCommandID)
+        pCustomizeMgr->SetLinkedCommand(m_nLinkedCommand);
 }
 
 BOOL WShortcutKeyPage::OnKillActive()
