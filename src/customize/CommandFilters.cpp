@@ -5,11 +5,20 @@
 #include <tvkfwk/ole/DataSource.h>
 #include <tvkui/core/CommandInfo.h>
 #include <tvkui/core/Mnemonics.h>
+#include <tvkui/customize/ToolPage.h>
 
 void WToolBarCommand::GetTreeItemText(HTREEITEM hItem, CString& strText) const
 {
     WCommand::GetTreeItemText(hItem, strText);
     strText.Replace("&", "&&");
+}
+
+BOOL WToolBarCommand::OnAddRemoveCommand()
+{
+    // The palette shows the category as it is now.
+    if (m_pParentPage)
+        m_pParentPage->_UpdateCustomCategory(CString(), TRUE);
+    return WCommand::OnAddRemoveCommand();
 }
 
 BOOL WToolBarCommand::FilterCommandCategories(CString& strCategory, CString& strCommand, UINT)

@@ -274,6 +274,15 @@ TEST_F(ToolPage, TheCategoryButtonMakesCommandsOfACustomCategory)
     EXPECT_TRUE(TreeItem("Macro 2"));
     ASSERT_EQ(PaletteItems().size(), 42u) << "the palette shows the new command at once";
     EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*page.GetPalette().GetItemArray(0)->GetAt(0)).GetMacroName(), "Macro 2");
+
+    // A category with images shows all its commands, and the one just made among them.
+    Macros::styles = 0x1 | 0x20;
+    ClickTree("Cut");
+    ClickTree("Macro 1");
+    ASSERT_EQ(PaletteItems().size(), 2u);
+    user.Click(CentreOf(hButton));
+    user.Click(MenuEntry("New Macros Command..."));
+    EXPECT_EQ(PaletteItems().size(), 3u);
 }
 
 TEST_F(ToolPage, ACustomCommandIsOfferedInEveryLookAndACategoryWithImagesWhole)

@@ -129,6 +129,8 @@ public:
     /// The item's text with each "&" doubled, so that taking the mnemonics out leaves a literal one.
     void GetTreeItemText(HTREEITEM hItem, CString& strText) const;
 
+    /// Also fills the parent page's palette again, so that it shows the category's commands as they are now.
+    BOOL OnAddRemoveCommand() override;
     BOOL FilterCommandCategories(CString& strCategory, CString& strCommand, UINT nID) override;
 
 private:

@@ -78,13 +78,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /// The tree of the page, which shows a custom category anew when its commands change.
-    class CommandTree : public WToolBarCommand
-    {
-    public:
-        BOOL OnAddRemoveCommand() override;
-    };
-
     /// The category of an item for the comparison of one selection with the next.
     CString CategoryOfItem(HTREEITEM hItem) const;
     void ShowNoButtons(BOOL bShow);
@@ -94,7 +87,7 @@ private:
     CMenu m_CategoryMenu;
     CString m_strMenuCategory{"ZAZ"}; ///< No category has this name, so the first update builds the menu.
     CString m_strMenuButtonFormat;
-    CommandTree m_CmdTree;
+    WToolBarCommand m_CmdTree;
     CStatic m_NoButtonsText;
     CStatic m_HelpText;
     WGroupComboBox m_ModeCombo;

@@ -37,15 +37,6 @@ HTREEITEM FindBelow(const CTreeCtrl& tree, HTREEITEM hParent, const Test& test)
 
 } // namespace
 
-BOOL WToolPage::CommandTree::OnAddRemoveCommand()
-{
-    const BOOL bResult = WToolBarCommand::OnAddRemoveCommand();
-    // The palette shows the category as it is now.
-    if (WToolPage* pPage = GetParentPage())
-        pPage->_UpdateCustomCategory(CString(), TRUE);
-    return bResult;
-}
-
 BOOL WTavikDialogToolBar::Create(WToolPage* pPage, CRect rect)
 {
     return Create(pPage, pPage->GetTopLevelFrame(), rect);
