@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(WTreeCtrl, CTreeCtrl)
     ON_WM_SYSCOLORCHANGE()
     ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &WTreeCtrl::OnBeginDrag)
     ON_NOTIFY_REFLECT_EX(NM_RCLICK, &WTreeCtrl::OnRightClick)
+    ON_NOTIFY_REFLECT_EX(TVN_GETDISPINFO, &WTreeCtrl::OnGetDispInfo)
 END_MESSAGE_MAP()
 
 namespace
@@ -69,6 +70,16 @@ void WTreeCtrl::ShowEnabledLook()
     Invalidate();
 }
 
+BOOL WTreeCtrl::OnGetDispInfo(NMHDR* pHeader, LRESULT* pResult)
+{
+    // Asked about an item whose children InsertTreeItem left to the tree. The owner may answer for the other fields.
+    TVITEM& item = reinterpret_cast<NMTVDISPINFO*>(pHeader)->item;
+    if (item.mask & TVIF_CHILDREN)
+        item.cChildren = GetChildItem(item.hItem) ? 1 : 0;
+    *pResult = 0;
+    return FALSE;
+}
+
 HTREEITEM WTreeCtrl::InsertTreeItem(UINT nHow, TVINSERTSTRUCT& insert, int nChildren)
 {
     insert.item.mask |= TVIF_CHILDREN;
@@ -79,7 +90,7 @@ HTREEITEM WTreeCtrl::InsertTreeItem(UINT nHow, TVINSERTSTRUCT& insert, int nChil
         return nullptr;
     if (nChildren > 0)
     {
-        // Once the children are there the control knows of them by itself.
+        // The control asks the tree from now on (OnGetDispInfo), so that the button follows the real children.
         TVITEM item{};
         item.mask = TVIF_CHILDREN | TVIF_HANDLE;
         item.hItem = hItem;
