@@ -1,5 +1,7 @@
 #include <tvkui/customize/ShortcutKeyPage.h>
 
+#include "customize/ControlEnabling.h"
+
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
 #include <tvkui/core/CommandInfo.h>
@@ -365,13 +367,7 @@ BOOL WShortcutKeyPage::NavigateToConflict() const
 
 void WShortcutKeyPage::Enable(int nID, BOOL bEnable)
 {
-    CWnd* pControl = GetDlgItem(nID);
-    if (!pControl)
-        return;
-    // A button that the user has just pressed may become disabled: the focus must not stay on it.
-    if (!bEnable && ::GetFocus() == pControl->m_hWnd)
-        m_keyField.SetFocus();
-    pControl->EnableWindow(bEnable);
+    customize::EnableControl(*this, nID, bEnable, m_keyField);
 }
 
 void WShortcutKeyPage::UpdateUI()

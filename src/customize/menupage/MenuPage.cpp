@@ -13,6 +13,7 @@
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/MenuPageIds.h>
 
+#include "customize/ControlEnabling.h"
 #include "customize/menupage/WaitCursor.h"
 
 namespace
@@ -117,13 +118,7 @@ void WMenuPage::OnDestroy()
 
 void WMenuPage::Enable(int nID, BOOL bEnable)
 {
-    CWnd* pControl = GetDlgItem(nID);
-    if (!pControl)
-        return;
-    // A button that the user has just pressed may become disabled: the focus must not stay on it.
-    if (!bEnable && ::GetFocus() == pControl->m_hWnd)
-        m_MenuTree.SetFocus();
-    pControl->EnableWindow(bEnable);
+    customize::EnableControl(*this, nID, bEnable, m_MenuTree);
 }
 
 void WMenuPage::UpdatePage()
