@@ -14,7 +14,6 @@
 #include <tvkui/customize/MenuPageIds.h>
 
 #include "customize/ControlEnabling.h"
-#include "customize/menupage/WaitCursor.h"
 
 namespace
 {
@@ -97,7 +96,7 @@ void WMenuPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL WMenuPage::OnInitDialog()
 {
-    const WaitCursor wait;
+    const CWaitCursor wait;
     CPropertyPage::OnInitDialog();
     m_bDirtyFlag = TRUE;
 
@@ -125,7 +124,7 @@ void WMenuPage::UpdatePage()
 {
     if (!m_hWnd)
         return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
     m_MenuTree.DeleteMenuTree();
     ClearClipboard();
     m_MenuTree.m_bCut = FALSE;
@@ -235,7 +234,7 @@ void WMenuPage::OnOK()
 {
     if (!m_bChanged)
         return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
     ChangeMenuA(m_MenuTree, ContextMenus() ? m_MenuCombo.GetCurSel() : 0);
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->DrawMenuBar();

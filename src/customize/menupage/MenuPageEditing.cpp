@@ -17,8 +17,6 @@
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/MenuPageIds.h>
 
-#include "customize/menupage/WaitCursor.h"
-
 namespace
 {
 
@@ -246,7 +244,7 @@ void WMenuPage::OnResetAll()
     if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
-    const WaitCursor wait;
+    const CWaitCursor wait;
     const NoRedraw frozen(m_MenuTree);
     const WMemMenuPtr menu(ReadDefaultMenu());
     m_MenuTree.DeleteMenuTree();
@@ -269,7 +267,7 @@ void WMenuPage::OnMenuComboChange()
         strQuestion.Format(CString::FromResource(IDS_MENU_KEEP_CHANGES), strName.GetString());
         if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
         {
-            const WaitCursor wait;
+            const CWaitCursor wait;
             ChangeMenuA(m_MenuTree, m_nCurrentMenu);
             if (m_nCurrentMenu == 0)
             {
