@@ -20,8 +20,9 @@ class Macros : public WCategory
 
 public:
     static inline std::vector<std::string> names;
+    static inline std::string name = "Macros";
 
-    const char* GetName() override { return "Macros"; }
+    const char* GetName() override { return name.c_str(); }
     int GetCmdCount() override { return static_cast<int>(names.size()); }
     POSITION GetFirstCmd() override { return names.empty() ? nullptr : reinterpret_cast<POSITION>(1); }
     const char* GetNextCmd(POSITION& pos) override
@@ -283,6 +284,17 @@ TEST_F(ToolPage, TheCategoryButtonMakesCommandsOfACustomCategory)
     user.Click(CentreOf(hButton));
     user.Click(MenuEntry("New Macros Command..."));
     EXPECT_EQ(PaletteItems().size(), 3u);
+}
+
+TEST_F(ToolPage, TheCategoryButtonNamesACategoryAsTheTreeShowsIt)
+{
+    withMacros = true;
+    Macros::name = "&Macros";
+    Macros::names = {"Macro 1"};
+    Macros::styles = 0x1;
+    Open();
+    ClickTree("Macro 1");
+    EXPECT_EQ(TextOf(::GetDlgItem(page, IDC_TOOL_CATEGORY)), "&&Macros &Commands");
 }
 
 TEST_F(ToolPage, ACustomCommandIsOfferedInEveryLookAndACategoryWithImagesWhole)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <tvkui/customize/CategoryMenuButton.h>
 #include <tvkui/customize/Command.h>
 #include <tvkui/customize/DialogToolBar.h>
 #include <tvkui/Export.h>
 
 #include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
-#include <tvkctl/menubuttons/MenuButton.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
@@ -81,17 +81,13 @@ private:
     /// The category of an item for the comparison of one selection with the next.
     CString CategoryOfItem(HTREEITEM hItem) const;
     void ShowNoButtons(BOOL bShow);
-    void CreateCategoryButton();
     void Idle();
 
-    CMenu m_CategoryMenu;
-    CString m_strMenuCategory{"ZAZ"}; ///< No category has this name, so the first update builds the menu.
-    CString m_strMenuButtonFormat;
     WToolBarCommand m_CmdTree;
     CStatic m_NoButtonsText;
     CStatic m_HelpText;
     WGroupComboBox m_ModeCombo;
-    WMenuButton m_CategoryButton;
+    WCategoryMenuButton m_CategoryButton;
     WTavikDialogToolBar m_DlgToolBar;
     CString m_strModeLabel;
 };
