@@ -230,6 +230,28 @@ TEST_F(MenuEditing, TheMenuChoiceStartsAGroupAfterEachContextMenuTheHostNames)
     EXPECT_TRUE(WaitUntil([&] { return !groupedSheet.m_hWnd; }));
 }
 
+TEST_F(MenuEditing, ResetAllOfAContextMenuThatTheStoredDefaultLacksTakesTheHostsOwn)
+{
+    ASSERT_TRUE(Host().AddVersionInformation(7, 0, IDR_STORED_MENUS, 0, 0));
+    WMenuPage stored;
+    CPropertySheet storedSheet("Customize");
+    storedSheet.AddPage(&stored);
+    Show(window);
+    Start([&] { storedSheet.DoModal(); });
+    ASSERT_TRUE(WaitUntil([&] { return stored.m_hWnd && stored.IsWindowVisible(); }));
+
+    user.Click(CentreOf(ControlOf(stored, IDC_MENU_CHOICE))).Key(VK_DOWN).Key(VK_RETURN);
+    ASSERT_EQ(Describe(stored.GetMenuTree()), "Paste");
+    user.Click(CentreOf(ControlOf(stored, IDC_MENU_SEPARATOR)));
+    ASSERT_EQ(Describe(stored.GetMenuTree()), "Paste -");
+    boxes.Expect(IDYES);
+    user.Click(CentreOf(ControlOf(stored, IDC_MENU_RESET_ALL)));
+    EXPECT_EQ(Describe(stored.GetMenuTree()), "Paste");
+
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !storedSheet.m_hWnd; }));
+}
+
 TEST_F(MenuEditing, ANewMenuIsNamedAndANameCannotBeEmpty)
 {
     Open();

@@ -42,7 +42,8 @@ private:
     CWnd& m_window;
 };
 
-/// The menu bar that the default menu file holds: the main menu, or the context-menu bar that follows it.
+/// The menu bar that the default menu file holds: the main menu, or the context-menu bar that follows it. Null when
+/// it holds no such bar: a file without context menus leaves them as the host's resources have them.
 HMENU ReadDefaultMenuBar(UINT nResID, bool bContextMenus)
 {
     int nVersion = 0;
@@ -60,8 +61,6 @@ HMENU ReadDefaultMenuBar(UINT nResID, bool bContextMenus)
             ::DestroyMenu(std::exchange(hMenu, nullptr));
             if (bMore)
                 ReadMenu(*pArchive, &hMenu);
-            else
-                hMenu = ::CreateMenu();
         }
     }
     catch (const CException&)
