@@ -1,5 +1,6 @@
 #include "MenuPageTest.h"
 
+#include <tvkctl/menus/MemMenu.h>
 #include <tvkfwk/menus/Menu.h>
 
 namespace
@@ -281,6 +282,20 @@ TEST_F(MenuEditing, SeparatorsPlaceHoldersAndReadOnlyCommandsKeepTheirTexts)
         Settle();
         EXPECT_EQ(LabelEditor(), nullptr) << *path.begin();
     }
+}
+
+TEST_F(MenuEditing, APopupThatHoldsOnlyEntriesMadeAtRunTimeGetsTheEmptyMarker)
+{
+    Open();
+    CMenu bar, windows;
+    bar.CreateMenu();
+    windows.CreatePopupMenu();
+    windows.AppendMenu(MF_STRING, 0xFF00, "&1 Page 1");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(windows.Detach()), "&Windows");
+    const WMemMenuPtr copy(mmHMenu2HMemMenu(bar.m_hMenu));
+    MenuTree().DeleteMenuTree();
+    MenuTree().FillFromMenu(copy.get(), nullptr, FALSE);
+    EXPECT_EQ(Tree(), "Windows( ~ )") << "the marker is where entries go into the popup";
 }
 
 TEST_F(MenuEditing, TheContextMenuOffersWhatTheEntryAllows)
