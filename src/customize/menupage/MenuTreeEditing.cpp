@@ -11,6 +11,7 @@
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/IDManager.h>
 #include <tvkui/core/UiData.h>
+#include <tvkui/customize/Command.h>
 #include <tvkui/customize/MenuPage.h>
 #include <tvkui/customize/MenuPageIds.h>
 
@@ -55,8 +56,7 @@ WMenuDrag::~WMenuDrag() = default;
 
 CLIPFORMAT WMenuDrag::GetClipboardFormat()
 {
-    static const auto format = static_cast<CLIPFORMAT>(::RegisterClipboardFormat("Tavik Menu"));
-    return format;
+    return WMenuCommand::cfTavikMenu;
 }
 
 const WMenuDrag* WMenuDrag::Find(COleDataObject* pDataObject)
