@@ -10,7 +10,6 @@
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
-#include <tvkfwk/menus/Menu.h>
 
 class WIDManager;
 
