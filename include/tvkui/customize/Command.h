@@ -52,6 +52,9 @@ public:
     static CTime GetUpdateTime() { return m_UpdateTime; }
     CTime GetLocalTime() const { return m_LocalTime; }
     void SetLocalTime(CTime time) { m_LocalTime = time; }
+    /// What a page does when it becomes active: fills the tree again when another tree has changed the commands
+    /// since this one was filled, and takes that time as its own.
+    void RefillIfChangedElsewhere();
 
     /// Appends a category or a command under `hParent`. The UINT is not used.
     HTREEITEM AddCategory(CString strText, UINT, HTREEITEM hParent, int nImage, int nSelectedImage);

@@ -220,11 +220,7 @@ void WShortcutKeyPage::OnTableComboChange()
 BOOL WShortcutKeyPage::OnSetActive()
 {
     const BOOL bResult = CPropertyPage::OnSetActive();
-    if (WCommand::GetUpdateTime() > m_cmdTree.GetLocalTime())
-    {
-        m_cmdTree.FillTree(0U);
-        m_cmdTree.SetLocalTime(WCommand::GetUpdateTime());
-    }
+    m_cmdTree.RefillIfChangedElsewhere();
     if (std::exchange(m_bFirstActivation, FALSE))
         LinkOwnCommand();
     m_cmdTree.SetLinkedSelection();

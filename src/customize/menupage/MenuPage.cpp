@@ -243,11 +243,7 @@ void WMenuPage::OnOK()
 BOOL WMenuPage::OnSetActive()
 {
     CPropertyPage::OnSetActive();
-    if (WCommand::GetUpdateTime() > m_CmdTree.GetLocalTime())
-    {
-        m_CmdTree.FillTree(0U);
-        m_CmdTree.SetLocalTime(WCommand::GetUpdateTime());
-    }
+    m_CmdTree.RefillIfChangedElsewhere();
     m_CmdTree.SetLinkedSelection();
     return TRUE;
 }

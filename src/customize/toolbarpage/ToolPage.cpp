@@ -205,11 +205,7 @@ void WToolPage::OnListToolbars()
 BOOL WToolPage::OnSetActive()
 {
     const BOOL bActive = CPropertyPage::OnSetActive();
-    if (WCommand::GetUpdateTime() > m_CmdTree.GetLocalTime())
-    {
-        m_CmdTree.FillTree(0U);
-        m_CmdTree.SetLocalTime(WCommand::GetUpdateTime());
-    }
+    m_CmdTree.RefillIfChangedElsewhere();
     m_CmdTree.SetLinkedSelection();
     StartCustomize();
     return bActive;
