@@ -90,7 +90,7 @@ HTREEITEM WTreeCtrl::InsertTreeItem(UINT nHow, TVINSERTSTRUCT& insert, int nChil
         return nullptr;
     if (nChildren > 0)
     {
-        // The control asks the tree from now on (OnGetDispInfo), so that the button follows the real children.
+        // Whenever the control asks about its children, OnGetDispInfo answers from the real ones.
         TVITEM item{};
         item.mask = TVIF_CHILDREN | TVIF_HANDLE;
         item.hItem = hItem;
