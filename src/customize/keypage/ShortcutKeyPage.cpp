@@ -1,6 +1,6 @@
 #include <tvkui/customize/ShortcutKeyPage.h>
 
-#include "customize/ControlEnabling.h"
+#include "customize/CommandPages.h"
 
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
@@ -19,14 +19,7 @@ namespace
 
 UINT TemplateID()
 {
-    const WTvkUiData* pData = GetTvkUiData();
-    return pData && pData->GetWSManager() ? IDD_SHORTCUT_KEY_PAGE_WORKSPACE : IDD_SHORTCUT_KEY_PAGE;
-}
-
-void ResetLinkedCommand()
-{
-    if (WCustomizeMgr* pCustomizeMgr = TVKUIGetCustomizeMgr())
-        pCustomizeMgr->ResetLinkedCommand();
+    return customize::PageTemplate(IDD_SHORTCUT_KEY_PAGE, IDD_SHORTCUT_KEY_PAGE_WORKSPACE);
 }
 
 constexpr char MultipleConflicts[] = "Conflicts with multiple shortcuts.";
@@ -66,14 +59,14 @@ END_MESSAGE_MAP()
 WShortcutKeyPage::WShortcutKeyPage(UINT nCommand)
     : WPlugInWindow(TemplateID()), m_sequence(TRUE), m_nLinkedCommand(nCommand)
 {
-    ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
 }
 
 WShortcutKeyPage::WShortcutKeyPage(const char* /*lpszUnused*/, const char* lpszCommand)
     : WPlugInWindow(TemplateID()), m_sequence(FALSE), m_nLinkedCommand(kDynamicCommandID),
       m_strLinkedCommand(lpszCommand)
 {
-    ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
 }
 
 WShortcutKeyPage::~WShortcutKeyPage() = default;

@@ -13,15 +13,14 @@
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/MenuPageIds.h>
 
-#include "customize/ControlEnabling.h"
+#include "customize/CommandPages.h"
 
 namespace
 {
 
 UINT TemplateID()
 {
-    const WTvkUiData* pData = GetTvkUiData();
-    return pData && pData->GetWSManager() ? IDD_MENU_PAGE_WORKSPACE : IDD_MENU_PAGE;
+    return customize::PageTemplate(IDD_MENU_PAGE, IDD_MENU_PAGE_WORKSPACE);
 }
 
 UINT ResetMenuResID()
@@ -72,8 +71,7 @@ WMenuPage::WMenuPage(const UINT* pGroupEnds, int nGroupEnds)
       m_strSeparator(CString::FromResource(IDS_MENU_SEPARATOR_MARKER)),
       m_strEmpty(CString::FromResource(IDS_MENU_EMPTY_MARKER)), m_strNewMenu(CString::FromResource(IDS_MENU_NEW_MENU))
 {
-    if (WCustomizeMgr* pCustomizeMgr = TVKUIGetCustomizeMgr())
-        pCustomizeMgr->ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
     if (pGroupEnds && nGroupEnds > 0)
         m_GroupEnds.assign(pGroupEnds, pGroupEnds + nGroupEnds);
     m_bDirtyFlag = FALSE;

@@ -3,6 +3,8 @@
 
 #include <tvkui/customize/ToolPage.h>
 
+#include "customize/CommandPages.h"
+
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/ToolPageIds.h>
@@ -32,7 +34,7 @@ constexpr UINT kFrameStyleBits = BARSTYLE_APPEARANCE_MASK;
 
 UINT PageTemplate()
 {
-    return GetTvkUiData() && GetTvkUiData()->GetWSManager() ? IDD_TOOL_PAGE_WORKSPACE : IDD_TOOL_PAGE;
+    return customize::PageTemplate(IDD_TOOL_PAGE, IDD_TOOL_PAGE_WORKSPACE);
 }
 
 CRect ChildRect(const CWnd& page, UINT nID)
@@ -59,8 +61,7 @@ void HideAndDisable(CWnd* pWnd)
 WToolPage::WToolPage(const char* pszModeLabel)
     : WPlugInWindow(PageTemplate()), m_strModeLabel(pszModeLabel ? pszModeLabel : "")
 {
-    if (WCustomizeMgr* pManager = TVKUIGetCustomizeMgr())
-        pManager->ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
 }
 
 WToolPage::~WToolPage()
