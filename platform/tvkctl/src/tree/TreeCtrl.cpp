@@ -13,12 +13,20 @@ BEGIN_MESSAGE_MAP(WTreeCtrl, CTreeCtrl)
     ON_WM_SYSCOLORCHANGE()
     ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &WTreeCtrl::OnBeginDrag)
     ON_NOTIFY_REFLECT_EX(NM_RCLICK, &WTreeCtrl::OnRightClick)
+    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &WTreeCtrl::OnCustomDraw)
 END_MESSAGE_MAP()
 
 namespace
 {
 /// The colour that tells the control to use its own.
 constexpr COLORREF SystemColour = CLR_NONE;
+
+/// One part of `a` to two of `b`.
+COLORREF Tint(COLORREF a, COLORREF b)
+{
+    const auto mix = [](BYTE x, BYTE y) { return static_cast<BYTE>((x + 2 * y) / 3); };
+    return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
+}
 } // namespace
 
 WTreeCtrl::WTreeCtrl() = default;
@@ -58,6 +66,22 @@ BOOL WTreeCtrl::OnRightClick(NMHDR*, LRESULT* pResult)
     SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), static_cast<LPARAM>(dwPoint));
     *pResult = 1;
     return TRUE;
+}
+
+void WTreeCtrl::OnCustomDraw(NMHDR* pHeader, LRESULT* pResult)
+{
+    auto& draw = *reinterpret_cast<NMTVCUSTOMDRAW*>(pHeader);
+    *pResult = draw.nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || !(draw.nmcd.uItemState & CDIS_SELECTED))
+        return;
+    // The system marks the selection of a tree without the focus in the face colour, which on a light scheme can
+    // hardly be told from the window's: the user would not see which item the page is showing.
+    if ((GetStyle() & TVS_SHOWSELALWAYS) && ::GetFocus() != m_hWnd && IsWindowEnabled() &&
+        !(GetItemState(reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec), TVIS_DROPHILITED) & TVIS_DROPHILITED))
+    {
+        draw.clrTextBk = Tint(::GetSysColor(COLOR_HIGHLIGHT), ::GetSysColor(COLOR_WINDOW));
+        draw.clrText = ::GetSysColor(COLOR_WINDOWTEXT);
+    }
 }
 
 void WTreeCtrl::ShowEnabledLook()

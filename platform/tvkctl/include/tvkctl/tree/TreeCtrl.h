@@ -91,6 +91,7 @@ protected:
     void OnSysColorChange();
     void OnBeginDrag(NMHDR* pHeader, LRESULT* pResult);
     BOOL OnRightClick(NMHDR* pHeader, LRESULT* pResult);
+    void OnCustomDraw(NMHDR* pHeader, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
