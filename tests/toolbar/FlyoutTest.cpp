@@ -15,6 +15,7 @@ constexpr UINT CMD_GROUPS = CMD_FIRST_FREE + 2;
 constexpr UINT CMD_BUDDY = CMD_FIRST_FREE + 3;       ///< Stands for CMD_PRINT on side bars.
 constexpr UINT CMD_SPLIT_TIMED = CMD_FIRST_FREE + 4; ///< A timed button with an arrow part instead of a corner mark.
 constexpr UINT CMD_SPLIT_GROUPS = CMD_FIRST_FREE + 5;
+constexpr UINT CMD_TABLE = CMD_FIRST_FREE + 6;
 constexpr UINT BAR_TOOLS = BAR_FIRST_FREE;
 constexpr UINT BAR_GROUPS = BAR_FIRST_FREE + 1;
 
@@ -27,6 +28,19 @@ public:
     BOOL ShowCornerArrow() override { return FALSE; }
 };
 
+/// A table picker that keeps the choices made in its grid.
+class TablePicker : public WTBITableColButton
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new TablePicker; }
+    LRESULT CloseUpTableColWindow(CPoint ptScreen) override
+    {
+        results.push_back(WTBITableColButton::CloseUpTableColWindow(ptScreen));
+        return results.back();
+    }
+    static inline std::vector<LRESULT> results;
+};
+
 class Flyouts : public HostTest
 {
 protected:
@@ -36,6 +50,8 @@ protected:
         itemTable.push_back({CMD_TIMED, 0, &WTavikTimedFlyoutButton::ConstructItem, kImageItalic});
         itemTable.push_back({CMD_GROUPS, 0, &WTavikFlyoutButton::ConstructItem, kImagePrint});
         itemTable.push_back({CMD_BUDDY, 0, &WTavikFlyoutBuddyButton::ConstructItem, kImageFind});
+        itemTable.push_back({CMD_TABLE, 0, &TablePicker::ConstructItem, kImageUnderline});
+        TablePicker::results.clear();
         std::ranges::find(itemTable, UINT{CMD_PRINT}, &ItemData::nID)->nVertID = CMD_BUDDY;
         flyoutTable.push_back({CMD_SHAPES, BAR_TOOLS, CMD_COPY, 0});
         flyoutTable.push_back({CMD_TIMED, BAR_TOOLS, CMD_PASTE, 0});
@@ -102,6 +118,29 @@ TEST_F(Flyouts, AToolIsChosenFromTheFlyoutAndTheButtonFollowsTheHost)
     WTavikToolBar::SetCustomizeMode(TRUE);
     EXPECT_EQ(Item(CMD_SHAPES).GetToolTipID(), CMD_SHAPES);
     WTavikToolBar::SetCustomizeMode(FALSE);
+}
+
+TEST_F(Flyouts, ATablePickerOnAFlyoutOpensItsGridAndAChoiceClosesTheFlyout)
+{
+    std::ranges::find(bars, UINT{BAR_TOOLS}, &BarPlan::nID)->items.push_back(CMD_TABLE);
+    bars[1].nFlags |= BARSTYLE_PIANO;
+    Launch();
+    user.Click(ButtonOf(CMD_SHAPES));
+    ASSERT_NE(Open(), nullptr);
+    const auto popup = [] {
+        for (WTavikToolBarItem* pItem : *Flyout().GetItemArray())
+            if (pItem->GetID() == CMD_TABLE)
+                return static_cast<WTBITableColButton*>(pItem)->GetPopup();
+        return static_cast<WColWnd*>(nullptr);
+    };
+
+    user.Press(ToolOf(CMD_TABLE));
+    ASSERT_TRUE(WaitUntil([&] { return popup() && popup()->IsWindowVisible(); })) << "the press is the picker's own";
+    EXPECT_NE(Open(), nullptr) << "the flyout waits while the grid has the focus";
+    user.MoveTo(ClientOnScreen(*popup(), popup()->GetGridArea()).TopLeft() + CSize(25 + 10, 25 + 10)).Release();
+    EXPECT_THAT(TablePicker::results, ElementsAre(MAKELONG(2, 2)));
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(Flyouts, APressSlidesOntoATool)
