@@ -26,6 +26,8 @@ class ArrowFlyout : public Button
 public:
     static WTavikToolBarItem* ConstructItem() { return new ArrowFlyout; }
     BOOL ShowCornerArrow() override { return FALSE; }
+    /// Whether the arrow part is drawn pressed.
+    bool IsArrowDown() { return this->ArrowPart().IsDroppedDown() != FALSE; }
 };
 
 /// A table picker that keeps the choices made in its grid.
@@ -311,6 +313,25 @@ TEST_F(Flyouts, AnArrowPartOpensTheFlyoutAtOnceAndTheFaceActsAsBefore)
     user.Click(CentreOf(frame));
     EXPECT_TRUE(IsClosed());
     EXPECT_FALSE(static_cast<WTavikFlyoutButton&>(Item(CMD_SPLIT_GROUPS)).IsDroppedDown());
+}
+
+TEST_F(Flyouts, OnASlidingBarTheArrowPartLooksPressedWhileItsFlyoutIsOpen)
+{
+    itemTable.push_back({CMD_SPLIT_TIMED, 0, &ArrowFlyout<WTavikTimedFlyoutButton>::ConstructItem, kImageItalic});
+    flyoutTable.push_back({CMD_SPLIT_TIMED, BAR_TOOLS, CMD_PASTE, 0});
+    bars[1].items.push_back(CMD_SPLIT_TIMED);
+    bars[1].nFlags |= BARSTYLE_PIANO;
+    Launch();
+    auto& button = dynamic_cast<ArrowFlyout<WTavikTimedFlyoutButton>&>(Item(CMD_SPLIT_TIMED));
+    const CRect split = RectOf(CMD_SPLIT_TIMED);
+
+    user.Click(CPoint(split.right - 3, split.CenterPoint().y));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(button.IsArrowDown()) << "as on a bar without the piano effect";
+    user.Click(ToolOf(CMD_CUT));
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_CUT));
+    EXPECT_FALSE(button.IsArrowDown());
 }
 
 TEST_F(Flyouts, AButtonThatGoesWhileItsFlyoutIsOpenLeavesNothingBehind)

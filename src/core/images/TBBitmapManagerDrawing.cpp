@@ -41,6 +41,9 @@ FaceLayout LayOutFace(const CRect& button, const CRect& imageArea, UINT nStyle)
     else if (nStyle & (TBLOOK_TEXT_UPWARDS | TBLOOK_TEXT_BESIDE))
     {
         layout.image.left += kImageInset;
+        // Text that runs up the button starts at its bottom: a flyout mark in the button's corner would cover it.
+        if (nStyle & TBLOOK_TEXT_UPWARDS)
+            layout.image.right = imageArea.right;
         layout.nAlignment = FACE_CENTER_VERT;
         layout.text.left = imageArea.right;
     }
