@@ -126,6 +126,15 @@ void WTBBitmapManager::DrawButton(CDC& dc, const CRect& button, const CRect& ima
     if (nStyle & TBLOOK_TEXT_ONLY)
     {
         DrawButtonText(dc, strText, button, nState, nStyle);
+        // Without its image the button still shows that it drops something down.
+        if (nState & TBFACE_FLYOUT_MARK)
+        {
+            CRect interior = GetButtonInterior(button);
+            if (nState & FACE_CHECKED)
+                interior.OffsetRect(1, 1);
+            const bool bEnabled = (nState & TBFACE_MENU_BUTTON) || !(nState & FACE_DISABLED);
+            WTBStateBitmap::DrawFlyoutArrow(dc, interior, bEnabled, SMALL_IMAGE_SIZE.cx * 3 / 10);
+        }
         return;
     }
 
