@@ -1,5 +1,6 @@
 #include <tvkctl/tree/TreeCtrl.h>
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/menus/Menu.h>
 
@@ -20,13 +21,6 @@ namespace
 {
 /// The colour that tells the control to use its own.
 constexpr COLORREF SystemColour = CLR_NONE;
-
-/// One part of `a` to two of `b`.
-COLORREF Tint(COLORREF a, COLORREF b)
-{
-    const auto mix = [](BYTE x, BYTE y) { return static_cast<BYTE>((x + 2 * y) / 3); };
-    return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
-}
 } // namespace
 
 WTreeCtrl::WTreeCtrl() = default;
@@ -74,12 +68,11 @@ void WTreeCtrl::OnCustomDraw(NMHDR* pHeader, LRESULT* pResult)
     *pResult = draw.nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
     if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || !(draw.nmcd.uItemState & CDIS_SELECTED))
         return;
-    // The system marks the selection of a tree without the focus in the face colour, which on a light scheme can
-    // hardly be told from the window's: the user would not see which item the page is showing.
+    // Without it the user would not see which item the page is showing.
     if ((GetStyle() & TVS_SHOWSELALWAYS) && ::GetFocus() != m_hWnd && IsWindowEnabled() &&
         !(GetItemState(reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec), TVIS_DROPHILITED) & TVIS_DROPHILITED))
     {
-        draw.clrTextBk = Tint(::GetSysColor(COLOR_HIGHLIGHT), ::GetSysColor(COLOR_WINDOW));
+        draw.clrTextBk = UnfocusedSelectionColour();
         draw.clrText = ::GetSysColor(COLOR_WINDOWTEXT);
     }
 }
