@@ -334,6 +334,25 @@ TEST_F(Flyouts, OnASlidingBarTheArrowPartLooksPressedWhileItsFlyoutIsOpen)
     EXPECT_FALSE(button.IsArrowDown());
 }
 
+TEST_F(Flyouts, OnASideBarWithTextTheArrowPartLiesBesideTheText)
+{
+    itemTable.push_back({CMD_SPLIT_TIMED, 0, &ArrowFlyout<WTavikTimedFlyoutButton>::ConstructItem, kImageItalic});
+    flyoutTable.push_back({CMD_SPLIT_TIMED, BAR_TOOLS, CMD_PASTE, 0});
+    bars.push_back({"Side", BAR_FIRST_FREE + 5, {CMD_TIMED, CMD_SPLIT_TIMED}, BARSTATE_VISIBLE | BARSTATE_LEFT});
+    Launch();
+    WTavikToolBar::SetSystemStyle(BARSTYLE_FLAT | BARSTYLE_SMALL_BUTTONS | BARSTYLE_TEXT_BELOW);
+    Settle();
+    auto& split = dynamic_cast<ArrowFlyout<WTavikTimedFlyoutButton>&>(Item(CMD_SPLIT_TIMED, "Side"));
+    const int nArrow = static_cast<int>(split.DDBGetDropDownBtnWidth());
+    EXPECT_EQ(RectOf(CMD_SPLIT_TIMED, "Side").Width(), RectOf(CMD_TIMED, "Side").Width() + nArrow);
+
+    const CRect button = RectOf(CMD_SPLIT_TIMED, "Side");
+    user.Click(CPoint(button.right - nArrow / 2, button.CenterPoint().y));
+    ASSERT_NE(Open(), nullptr) << "the strip beside the text is the arrow part";
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(IsClosed());
+}
+
 TEST_F(Flyouts, AButtonThatGoesWhileItsFlyoutIsOpenLeavesNothingBehind)
 {
     Launch();
