@@ -4,8 +4,10 @@
 
 #include <tvkfwk/ole/DataSource.h>
 #include <tvkui/core/CommandInfo.h>
+#include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/Mnemonics.h>
 #include <tvkui/customize/ToolPage.h>
+#include <tvkui/core/UiData.h>
 
 void WToolBarCommand::GetTreeItemText(HTREEITEM hItem, CString& strText) const
 {
@@ -42,12 +44,22 @@ END_MESSAGE_MAP()
 
 BOOL WMenuCommand::FilterCommandCategories(CString& strCategory, CString& strCommand, UINT)
 {
-    const bool bCategory = strCommand.IsEmpty();
-    CString& strTested = bCategory ? strCategory : strCommand;
+    CString& strTested = strCommand.IsEmpty() ? strCategory : strCommand;
     if (!(GetCommandUIFlags(strTested) & kMenuCommand))
         return FALSE;
-    StripMnemonic(strTested, bCategory ? kStripAll : kStripShortcut);
+    // The tree shows names as the user reads them; GetEntryName gives an entry its mnemonic back.
+    StripMnemonic(strTested, kStripAll);
     return TRUE;
+}
+
+CString WMenuCommand::GetEntryName(HTREEITEM hItem) const
+{
+    const CString strShown = GetItemText(hItem);
+    WCustomizeMgr* pManager = TVKUIGetCustomizeMgr();
+    if (GetItemData(hItem) == kDynamicCommand || !pManager)
+        return strShown;
+    const CString strName = pManager->GetCommandInformation(static_cast<UINT>(GetItemData(hItem))).GetCommandName(TRUE);
+    return strName.IsEmpty() ? strShown : strName;
 }
 
 BOOL WMenuCommand::OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects, WDragSourceManager*&)

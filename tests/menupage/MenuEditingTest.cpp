@@ -173,6 +173,8 @@ TEST_F(MenuEditing, ACommandDraggedFromTheCommandTreeIsCopiedIntoTheMenu)
     Open();
     const CRect rcCopy = LabelOf(MenuTree(), Find(MenuTree(), {"Edit", "Copy"}));
     const CRect rcSave = LabelOf(CommandTree(), Find(CommandTree(), {"File", "Save"}));
+    EXPECT_EQ(std::string(CommandTree().GetItemText(Find(CommandTree(), {"File", "Save"}))), "Save")
+        << "shown as it reads";
     user.Drag(CentreOf(rcSave), CentreOf(rcCopy));
     ASSERT_TRUE(WaitUntil([&] { return Tree() == "File( New - Save ) Edit( Copy Save Locked )"; })) << Tree();
     EXPECT_TRUE(Find(CommandTree(), {"File", "Save"})) << "the command stays on offer";
@@ -183,6 +185,10 @@ TEST_F(MenuEditing, ACommandDraggedFromTheCommandTreeIsCopiedIntoTheMenu)
     Keys({VK_CONTROL, 'V'});
     Confirm();
     EXPECT_EQ(MainMenu(), "File( New Paste - Save ) Edit( Copy Save Locked )");
+    // The entries take the master menu's names, mnemonics and all.
+    const HMENU hMain = Host().GetMainMenu();
+    EXPECT_EQ(std::string(GetMenuItemText(::GetSubMenu(hMain, 0), 1).SpanExcluding("\t")), "&Paste");
+    EXPECT_EQ(std::string(GetMenuItemText(::GetSubMenu(hMain, 1), 1).SpanExcluding("\t")), "&Save");
 }
 
 TEST_F(MenuEditing, SwitchingMenusAsksWhetherToKeepTheChanges)

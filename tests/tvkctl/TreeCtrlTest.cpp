@@ -1,5 +1,6 @@
 #include "ControlTest.h"
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkfwk/menus/Menu.h>
 
 using testing::ElementsAre;
@@ -181,6 +182,17 @@ TEST_F(TreeControl, LooksDisabledWhileItIs)
     tree.EnableWindow(TRUE);
     Settle();
     EXPECT_EQ(ScreenPixel(PointOf(hB) + CPoint(60, 0)), enabled);
+}
+
+TEST_F(TreeControl, TheSelectionStaysMarkedWhileAnotherWindowHasTheFocus)
+{
+    tree.SelectItem(hB);
+    host.SetFocus();
+    CRect label;
+    tree.GetItemRect(hB, &label, TRUE);
+    const CPoint background = ClientOnScreen(tree, label).TopLeft() + CSize(1, 1);
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(background) == UnfocusedSelectionColour(); }))
+        << std::hex << ScreenPixel(background);
 }
 
 TEST_F(TreeControl, TheLabelEditorKeepsEnterInsideADialog)

@@ -153,6 +153,10 @@ public:
     /// The command being dragged, else null.
     HTREEITEM GetDragItem() const { return m_hDragItem; }
 
+    /// The name that a menu entry made from the command `hItem` is given: the master menu's, with its mnemonic, for
+    /// a regular command (the tree shows it without), the real name for a dynamic one.
+    CString GetEntryName(HTREEITEM hItem) const;
+
     BOOL FilterCommandCategories(CString& strCategory, CString& strCommand, UINT nID) override;
     BOOL OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects,
                      WDragSourceManager*& pManager) override;

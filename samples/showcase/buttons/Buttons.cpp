@@ -7,6 +7,7 @@
 #include <tvkctl/files/Paths.h>
 #include <tvkctl/files/Profile.h>
 #include <tvkfwk/frames/FrameWnd.h>
+#include <tvkfwk/frames/MDIFrameWnd.h>
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/toolbar/ToolBar.h>
@@ -38,7 +39,7 @@ namespace
 constexpr char kScriptsBar[] = "Scripts";
 constexpr const char* kScripts[] = {"Tidy", "Rainbow"};
 constexpr int kGrid = 24;
-constexpr CSize kScriptsBarInset{260, 150};
+constexpr CSize kScriptsBarInset{200, 24};
 /// The macro images of the common strips: a gear and a star.
 constexpr int kScriptIcons[] = {4, 7};
 
@@ -83,9 +84,12 @@ void Buttons::OnAddScripts()
         return;
     for (int i = 0; i < static_cast<int>(std::size(kScripts)); ++i)
         WCustomizeMgr::AddTavikToolBarButton(&m_frame, kScriptsBar, "Scripts", kScripts[i], kScriptIcons[i], TRUE);
-    // A new bar of buttons floats at a fixed place on the screen; this one goes where it can be seen.
-    const CRect frame = m_frame.GetWindowRect();
-    WTavikToolBar::FloatToolBar(kScriptsBar, {frame.right - kScriptsBarInset.cx, frame.top + kScriptsBarInset.cy},
+    // A new bar of buttons floats at a fixed place on the screen; this one goes to the top right of the pages, where
+    // it covers neither the bars nor the panels beside them.
+    CRect pages = m_frame.GetWindowRect();
+    if (const auto* pFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, &m_frame); pFrame && pFrame->m_hWndMDIClient)
+        ::GetWindowRect(pFrame->m_hWndMDIClient, &pages);
+    WTavikToolBar::FloatToolBar(kScriptsBar, {pages.right - kScriptsBarInset.cx, pages.top + kScriptsBarInset.cy},
                                 TB_UNBOUNDED, &m_frame);
 }
 

@@ -95,7 +95,7 @@ void WMenuPage::OnAdd()
     if (!hCommand || !m_CmdTree.GetParentItem(hCommand) || m_CmdTree.ItemHasChildren(hCommand))
         return;
 
-    CString strText = m_CmdTree.GetItemText(hCommand);
+    CString strText = m_CmdTree.GetEntryName(hCommand);
     const auto nID = static_cast<UINT>(m_CmdTree.GetItemData(hCommand));
     auto pRecord = std::make_unique<MenuItemData>(MenuItemData{.id = nID, .name = strText});
     if (nID == kDynamicCommandID)

@@ -171,7 +171,8 @@ HTREEITEM WMenuTreeCtrl::PasteBranch(HTREEITEM hItem, HTREEITEM hTarget)
 HTREEITEM WMenuTreeCtrl::PasteEntry(HTREEITEM hItem, const CTreeCtrl& source, HTREEITEM hTarget)
 {
     const bool bOwn = &source == this;
-    CString strText = source.GetItemText(hItem);
+    const auto* pCommands = dynamic_cast<const WMenuCommand*>(&source);
+    CString strText = pCommands ? pCommands->GetEntryName(hItem) : source.GetItemText(hItem);
     const MenuItemData* pOld = bOwn ? GetRecord(hItem) : nullptr;
     if (bOwn && !pOld && !IsSeparator(hItem))
         return nullptr;

@@ -1,5 +1,6 @@
 #include <tvkctl/tree/TreeCtrl.h>
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/menus/Menu.h>
 
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(WTreeCtrl, CTreeCtrl)
     ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &WTreeCtrl::OnBeginDrag)
     ON_NOTIFY_REFLECT_EX(NM_RCLICK, &WTreeCtrl::OnRightClick)
     ON_NOTIFY_REFLECT_EX(TVN_GETDISPINFO, &WTreeCtrl::OnGetDispInfo)
+    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &WTreeCtrl::OnCustomDraw)
 END_MESSAGE_MAP()
 
 namespace
@@ -59,6 +61,21 @@ BOOL WTreeCtrl::OnRightClick(NMHDR*, LRESULT* pResult)
     SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), static_cast<LPARAM>(dwPoint));
     *pResult = 1;
     return TRUE;
+}
+
+void WTreeCtrl::OnCustomDraw(NMHDR* pHeader, LRESULT* pResult)
+{
+    auto& draw = *reinterpret_cast<NMTVCUSTOMDRAW*>(pHeader);
+    *pResult = draw.nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || !(draw.nmcd.uItemState & CDIS_SELECTED))
+        return;
+    // Without it the user would not see which item the page is showing.
+    if ((GetStyle() & TVS_SHOWSELALWAYS) && ::GetFocus() != m_hWnd && IsWindowEnabled() &&
+        !(GetItemState(reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec), TVIS_DROPHILITED) & TVIS_DROPHILITED))
+    {
+        draw.clrTextBk = UnfocusedSelectionColour();
+        draw.clrText = ::GetSysColor(COLOR_WINDOWTEXT);
+    }
 }
 
 void WTreeCtrl::ShowEnabledLook()

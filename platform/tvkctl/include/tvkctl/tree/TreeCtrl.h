@@ -93,6 +93,7 @@ protected:
     void OnBeginDrag(NMHDR* pHeader, LRESULT* pResult);
     BOOL OnRightClick(NMHDR* pHeader, LRESULT* pResult);
     BOOL OnGetDispInfo(NMHDR* pHeader, LRESULT* pResult);
+    void OnCustomDraw(NMHDR* pHeader, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
