@@ -6,8 +6,8 @@
 #include <tvkui/core/CommandInfo.h>
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/Mnemonics.h>
-#include <tvkui/customize/ToolPage.h>
 #include <tvkui/core/UiData.h>
+#include <tvkui/customize/ToolPage.h>
 
 void WToolBarCommand::GetTreeItemText(HTREEITEM hItem, CString& strText) const
 {
