@@ -14,6 +14,8 @@
 #include "tabs/TabSides.h"
 #include "toolbars/ToolBars.h"
 
+#include <tvkui/core/UiData.h>
+
 namespace
 {
 constexpr CSize kPreferredSize(1180, 800);
@@ -23,6 +25,7 @@ BEGIN_MESSAGE_MAP(MainFrame, WTavikMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_ENDSESSION()
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 BOOL MainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -71,6 +74,13 @@ void MainFrame::SaveFeatures()
 {
     for (const auto& pFeature : m_features)
         pFeature->Save();
+}
+
+// The library's shared colours and tip measures come first, for the bars repaint with them.
+void MainFrame::OnSysColorChange()
+{
+    TVKUI_OnSysColorChange();
+    WTavikMDIFrameWnd::OnSysColorChange();
 }
 
 void MainFrame::OnClose()

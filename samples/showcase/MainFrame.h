@@ -20,6 +20,7 @@ private:
     int OnCreate(LPCREATESTRUCT pCreate);
     void OnClose();
     void OnEndSession(BOOL bEnding);
+    void OnSysColorChange();
     DECLARE_MESSAGE_MAP()
 
     std::vector<std::unique_ptr<Feature>> m_features;

@@ -8,6 +8,7 @@
 #include <tvkctl/files/Profile.h>
 #include <tvkfwk/frames/FrameWnd.h>
 #include <tvkui/core/CustomizeMgr.h>
+#include <tvkui/core/MenuTools.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/toolbar/ToolBar.h>
 
@@ -36,6 +37,7 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr char kScriptsBar[] = "Scripts";
+constexpr char kScriptsMenu[] = "Scripts";
 constexpr const char* kScripts[] = {"Tidy", "Rainbow"};
 constexpr int kGrid = 24;
 constexpr CSize kScriptsBarInset{260, 150};
@@ -78,6 +80,22 @@ Buttons::Buttons(CFrameWnd& frame) : m_frame(frame)
 }
 
 void Buttons::OnAddScripts()
+{
+    AddScriptsMenu();
+    AddScriptsBar();
+}
+
+// The menu file keeps the popup once it is there, and the user may rearrange it like any other.
+void Buttons::AddScriptsMenu()
+{
+    WCustomizeMgr& manager = *TVKUIGetCustomizeMgr();
+    if (CString strText; FindSubMenuByName(manager.GetMainMenu(), kScriptsMenu, strText))
+        return;
+    for (const char* pszScript : kScripts)
+        manager.AddTavikMenuItem(kScriptsMenu, "Scripts", pszScript);
+}
+
+void Buttons::AddScriptsBar()
 {
     if (WTavikToolBar::FindToolbar(kScriptsBar, &m_frame))
         return;
