@@ -3,6 +3,7 @@
 #include <tvkctl/drawing/StockObjects.h>
 #include <tvkctl/drawing/Text.h>
 #include <tvkctl/startup/Startup.h>
+#include <tvkctl/tips/TipQuery.h>
 #include <tvkfwk/gdi/GdiObject.h>
 #include <tvkui/core/UiData.h>
 
@@ -19,9 +20,11 @@ std::optional<float> g_fAverageCharWidth;
 
 } // namespace
 
+// The controls of the control library, such as those on toolbars and in the cell bar, keep a switch of their own.
 void TVKUIEnableToolTips(BOOL bEnable)
 {
     g_bToolTipsEnabled = bEnable;
+    EnableControlTips(bEnable);
 }
 
 BOOL TVKUIIsToolTipsEnabled()
