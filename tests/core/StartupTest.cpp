@@ -3,6 +3,7 @@
 #include <tvkctl/tvkctl.h>
 #include <tvkfwk/documents/DocTemplate.h>
 #include <tvkfwk/module/Resources.h>
+#include <tvkfwk/scopes/ScopeExit.h>
 
 namespace
 {
@@ -116,6 +117,21 @@ TEST_F(Startup, TipWidthCountsCharactersOfTheTipFont)
     TVKUISetTipWidth(10);
     TVKUI_OnSysColorChange();
     EXPECT_EQ(TVKUIGetTipWidth(), static_cast<int>(10 * fCharWidth));
+
+    // The system's fonts change for every program at once, so they are put back whatever happens here.
+    NONCLIENTMETRICS metrics{.cbSize = sizeof metrics};
+    SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const NONCLIENTMETRICS before = metrics;
+    const ScopeExit restore([&] {
+        SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof before, const_cast<NONCLIENTMETRICS*>(&before), 0);
+        TVKUI_OnSettingChange(SPI_SETNONCLIENTMETRICS, 0);
+    });
+    metrics.lfStatusFont.lfHeight *= 3;
+    SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    TVKUI_OnSettingChange(SPI_SETNONCLIENTMETRICS, 0);
+    const float fLargerWidth = GetAvgCharDimensions(GetStockFont(STOCK_FONT_TIP)).fWidth;
+    EXPECT_GT(fLargerWidth, 2 * fCharWidth);
+    EXPECT_EQ(TVKUIGetTipWidth(), static_cast<int>(10 * fLargerWidth));
 }
 
 TEST_F(Startup, TheTipSwitchAlsoSilencesTheControls)

@@ -7,6 +7,8 @@
 #include <tvkfwk/gdi/GdiObject.h>
 #include <tvkui/core/UiData.h>
 
+#include "core/startup/TipMeasure.h"
+
 #include <optional>
 
 namespace
@@ -44,10 +46,15 @@ int TVKUIGetTipWidth()
     return static_cast<int>(*g_fAverageCharWidth * static_cast<float>(g_nTipChars));
 }
 
+void ForgetTipFontMeasure()
+{
+    g_fAverageCharWidth.reset();
+}
+
 void TVKUI_OnSysColorChange()
 {
     CTLCLASS_ColorChange();
 
     // A colour scheme brings its own fonts.
-    g_fAverageCharWidth.reset();
+    ForgetTipFontMeasure();
 }
