@@ -45,7 +45,7 @@ class MainFrame : public WTavikSDIFrameWnd
         WTavikSDIFrameWnd::OnClose();
     }
 
-    // The library's shared colours come first, for the bars repaint with them.
+    // The library's shared colours are renewed first, since the bars repaint with them.
     void OnSysColorChange()
     {
         TVKUI_OnSysColorChange();

@@ -78,7 +78,7 @@ void MainFrame::SaveFeatures()
         pFeature->Save();
 }
 
-// The library's shared colours and tip measures come first, for the bars repaint with them.
+// The library's shared colours and tip measures are renewed first, since the bars repaint with them.
 void MainFrame::OnSysColorChange()
 {
     TVKUI_OnSysColorChange();

@@ -22,7 +22,7 @@ std::optional<float> g_fAverageCharWidth;
 
 } // namespace
 
-// The controls of the control library, such as those on toolbars and in the cell bar, keep a switch of their own.
+// The control library's controls, such as the grids on toolbars and the tabs of panels, have a switch of their own.
 void TVKUIEnableToolTips(BOOL bEnable)
 {
     g_bToolTipsEnabled = bEnable;
