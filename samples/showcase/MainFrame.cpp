@@ -41,6 +41,7 @@ BEGIN_MESSAGE_MAP(MainFrame, WTavikMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_ENDSESSION()
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 BOOL MainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -114,6 +115,13 @@ void MainFrame::SavePlacement()
     if (GetWindowPlacement(&placement))
         ::WritePrivateProfileStructA(kFrameSection, kPlacementKey, &placement, sizeof placement,
                                      GetTvkUiData()->GetProfileFile());
+}
+
+// The library's shared colours and tip measures are renewed first, since the bars repaint with them.
+void MainFrame::OnSysColorChange()
+{
+    TVKUI_OnSysColorChange();
+    WTavikMDIFrameWnd::OnSysColorChange();
 }
 
 void MainFrame::OnClose()

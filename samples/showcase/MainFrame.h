@@ -23,6 +23,7 @@ private:
     void OnClose();
     void SavePlacement();
     void OnEndSession(BOOL bEnding);
+    void OnSysColorChange();
     DECLARE_MESSAGE_MAP()
 
     std::vector<std::unique_ptr<Feature>> m_features;

@@ -9,6 +9,7 @@
 #include <tvkfwk/frames/FrameWnd.h>
 #include <tvkfwk/frames/MDIFrameWnd.h>
 #include <tvkui/core/CustomizeMgr.h>
+#include <tvkui/core/MenuTools.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/toolbar/ToolBar.h>
 
@@ -37,6 +38,7 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr char kScriptsBar[] = "Scripts";
+constexpr char kScriptsMenu[] = "Scripts";
 constexpr const char* kScripts[] = {"Tidy", "Rainbow"};
 constexpr int kGrid = 24;
 constexpr CSize kScriptsBarInset{200, 24};
@@ -79,6 +81,22 @@ Buttons::Buttons(CFrameWnd& frame) : m_frame(frame)
 }
 
 void Buttons::OnAddScripts()
+{
+    AddScriptsMenu();
+    AddScriptsBar();
+}
+
+// The menu file keeps the popup once it is there, and the user may rearrange it like any other.
+void Buttons::AddScriptsMenu()
+{
+    WCustomizeMgr& manager = *TVKUIGetCustomizeMgr();
+    if (CString strText; FindSubMenuByName(manager.GetMainMenu(), kScriptsMenu, strText))
+        return;
+    for (const char* pszScript : kScripts)
+        manager.AddTavikMenuItem(kScriptsMenu, "Scripts", pszScript);
+}
+
+void Buttons::AddScriptsBar()
 {
     if (WTavikToolBar::FindToolbar(kScriptsBar, &m_frame))
         return;
