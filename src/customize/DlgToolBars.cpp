@@ -125,14 +125,7 @@ BOOL WDlgToolBars::OnInitDialog()
     }
 
     if (!WTavikToolBar::IsCustomizingAllowed(m_pFrame))
-    {
-        for (const UINT nID : ChangingButtons)
-        {
-            CWnd* pButton = GetDlgItem(nID);
-            pButton->SetWindowPos(nullptr, 10000, 10000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            pButton->ShowWindow(SW_HIDE);
-        }
-    }
+        HideButtons(*this, ChangingButtons);
     if (WTavikToolBar::InCustomizeMode())
     {
         GetDlgItem(ID_TAVIK_CUSTOMIZE)->EnableWindow(FALSE);
@@ -182,10 +175,7 @@ void WDlgToolBars::MakeNewBarName(CString& strName)
 
 BOOL WDlgToolBars::IsNameFree(CString strName)
 {
-    // A toolbar queued for deletion is there until OK, so its name is still taken.
-    WTavikToolBar* pBar = nullptr;
-    BOOL bTicked = FALSE;
-    return !WTavikToolBar::FindToolbar(strName, m_pFrame) && FindItemByName(strName, pBar, bTicked) < 0;
+    return m_pList->IsNameFree(strName, m_pFrame);
 }
 
 int WDlgToolBars::FindItemByName(CString strName, WTavikToolBar*& pBar, BOOL& bTicked)
@@ -280,30 +270,16 @@ void WDlgToolBars::OnNew()
 
 void WDlgToolBars::OnDelete()
 {
-    const int nItem = GetSelectedIndex();
-    if (nItem < 0 || !m_DeleteButton.IsWindowEnabled())
-        return;
-    WTavikToolBar* pBar = m_pList->BarAt(nItem);
-    if (IsResettable(pBar))
-    {
-        AskAndReset(*pBar, m_pList->TextAt(nItem));
-        return;
-    }
-    if (pBar)
-        m_BarsToDelete.Add(pBar);
-    m_List.DeleteItem(nItem);
-    m_pList->SelectAfterRemoval(nItem);
+    // The dialog deletes its bars at OK.
+    m_pList->DeleteOrReset(m_DeleteButton, [this](WTavikToolBar* pBar) {
+        if (pBar)
+            m_BarsToDelete.Add(pBar);
+    });
 }
 
 void WDlgToolBars::OnRename()
 {
-    const int nItem = GetSelectedIndex();
-    if (nItem < 0)
-        return;
-    if (IsResettable(m_pList->BarAt(nItem)))
-        AfxMessageBox(IDS_TOOLBAR_NAME_FIXED, MB_OK | MB_ICONINFORMATION);
-    else
-        m_pList->EditLabel(nItem);
+    m_pList->Rename();
 }
 
 void WDlgToolBars::OnCustomize()
@@ -314,31 +290,14 @@ void WDlgToolBars::OnCustomize()
 
 void WDlgToolBars::OnBeginLabelEdit(NMHDR* pHeader, LRESULT* pResult)
 {
-    const int nItem = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item.iItem;
-    const bool bRefused = IsResettable(m_pList->BarAt(nItem));
-    if (bRefused)
-        AfxMessageBox(IDS_TOOLBAR_NAME_FIXED, MB_OK | MB_ICONINFORMATION);
-    *pResult = bRefused;
+    *pResult = m_pList->RefuseLabelEdit(pHeader);
 }
 
 void WDlgToolBars::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult)
 {
+    // The new name goes to the bar at OK.
     *pResult = FALSE;
-    const auto& info = *reinterpret_cast<NMLVDISPINFO*>(pHeader);
-    CString strText;
-    const BarList::Edit outcome =
-        m_pList->CheckEditedLabel(info, strText, [this](const CString& strName) { return IsNameFree(strName); });
-    if (outcome == BarList::Edit::Empty || outcome == BarList::Edit::Taken)
-    {
-        BarList::Refuse(*this, outcome, strText, info.item.iItem);
-        return;
-    }
-    if (outcome != BarList::Edit::Accepted)
-        return;
-    m_List.SetItemText(info.item.iItem, 0, strText);
-    SizeListColumn();
-    m_List.EnsureVisible(info.item.iItem, FALSE);
-    m_List.Invalidate();
+    m_pList->EndLabelEdit(*this, pHeader, [this](const CString& strName) { return IsNameFree(strName); });
 }
 
 LRESULT WDlgToolBars::OnRestartLabelEdit(WPARAM wParam, LPARAM)
@@ -362,29 +321,15 @@ void WDlgToolBars::OnClickList(NMHDR*, LRESULT* pResult)
 void WDlgToolBars::OnKeyDownList(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = 0;
-    switch (reinterpret_cast<NMLVKEYDOWN*>(pHeader)->wVKey)
-    {
-    case VK_SPACE:
-        ToggleItem(GetSelectedIndex());
-        break;
-    case VK_F2:
-        OnRename();
-        break;
-    case VK_DELETE:
-        OnDelete();
-        break;
-    default:
-        break;
-    }
+    m_pList->OnKeyDown(
+        pHeader, [this](int nItem) { ToggleItem(nItem); }, [this] { OnDelete(); });
 }
 
 void WDlgToolBars::OnItemChangedList(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = 0;
-    const auto& change = *reinterpret_cast<NMLISTVIEW*>(pHeader);
-    if (!(change.uChanged & LVIF_STATE) || ((change.uOldState ^ change.uNewState) & LVIS_SELECTED) == 0)
-        return;
-    m_pList->UpdateDeleteButton(m_DeleteButton, MayChangeBars());
+    if (BarList::IsSelectionChange(pHeader))
+        m_pList->UpdateDeleteButton(m_DeleteButton, MayChangeBars());
 }
 
 void WDlgToolBars::OnContextMenu(CWnd* pWnd, CPoint point)
