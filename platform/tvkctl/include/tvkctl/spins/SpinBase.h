@@ -52,6 +52,9 @@ public:
     /// `nStyle` has the SPS_ bits; the window is a visible tab stop with a sunken edge.
     virtual BOOL Create(UINT nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     using CWnd::Create;
+    /// Makes a spin of an edit box that a dialog's template supplies. The box keeps its place and its font, and the
+    /// arrows take room at its right.
+    BOOL SubclassEdit(UINT nStyle, UINT nID, CWnd* pDialog);
 
     /// An ambiguous spin shows no value (several things with different values are being edited); typing or
     /// stepping one makes it plain again.
