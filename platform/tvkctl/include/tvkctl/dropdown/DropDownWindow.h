@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tvkctl/dropdown/CloseClock.h>
 #include <tvkctl/Export.h>
 #include <tvkfwk/windows/Wnd.h>
 
@@ -77,5 +78,5 @@ private:
 
     CRuntimeClass* m_pClass = nullptr;
     WDropDownWnd* m_pDropDown = nullptr;
-    DWORD m_dwClosedAt = 0;
+    DropDownCloseClock m_closed;
 };
