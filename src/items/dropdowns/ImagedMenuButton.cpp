@@ -300,19 +300,13 @@ void WTBImagedMenuButton::DrawItemText(CDC& dc, const CString& strText, const CR
         nFormat |= DT_CENTER;
 
     const bool bSelected = nFlags & IMB_SELECTED;
-    CRect place = rect;
+    if ((nFlags & IMB_DISABLED) && !bSelected)
+        return DrawDisabledText(dc, strShown, rect, nFormat, COLOR_BTNSHADOW);
     if (!(nFlags & IMB_DISABLED))
         dc.SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
-    else if (bSelected)
-        dc.SetTextColor(::GetSysColor(COLOR_BTNFACE));
     else
-    {
-        CRect embossed = rect;
-        embossed.OffsetRect(1, 1);
-        dc.SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
-        dc.DrawText(strShown, &embossed, nFormat);
-        dc.SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
-    }
+        dc.SetTextColor(::GetSysColor(COLOR_BTNFACE));
+    CRect place = rect;
     dc.DrawText(strShown, &place, nFormat);
 }
 
