@@ -1,6 +1,7 @@
 #include <tvkui/customize/DlgToolBars.h>
 
 #include "customize/BarList.h"
+#include "customize/DialogControls.h"
 #include "toolbar/BarWalks.h"
 
 #include <tvkctl/plugins/HelpPlugIns.h>
@@ -25,16 +26,9 @@ constexpr UINT ControlsOfSettings[] = {IDC_TOOLBAR_CAPTIONS, IDC_TOOLBAR_BORDER,
 constexpr UINT ClosingButtons[] = {IDOK, IDCANCEL, IDHELP};
 constexpr UINT ChangingButtons[] = {IDC_TOOLBAR_NEW, IDC_TOOLBAR_DELETE, ID_TAVIK_CUSTOMIZE};
 
-CRect ClientRectOf(const CWnd& dialog, UINT nID)
-{
-    CRect rect = dialog.GetDlgItem(nID)->GetWindowRect();
-    dialog.ScreenToClient(&rect);
-    return rect;
-}
-
 void MoveLeftEdge(CWnd& dialog, UINT nID, int nLeft)
 {
-    const CRect rect = ClientRectOf(dialog, nID);
+    const CRect rect = ControlRect(dialog, nID);
     dialog.GetDlgItem(nID)->SetWindowPos(nullptr, nLeft, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -109,10 +103,10 @@ BOOL WDlgToolBars::OnInitDialog()
 
     const CRect window = GetWindowRect();
     m_FullSize = window.Size();
-    m_nOKLeft = ClientRectOf(*this, IDOK).left;
-    m_nCancelLeft = ClientRectOf(*this, IDCANCEL).left;
-    m_nHelpLeft = ClientRectOf(*this, IDHELP).left;
-    m_nListHeight = ClientRectOf(*this, IDC_TOOLBAR_LIST).Height();
+    m_nOKLeft = ControlRect(*this, IDOK).left;
+    m_nCancelLeft = ControlRect(*this, IDCANCEL).left;
+    m_nHelpLeft = ControlRect(*this, IDHELP).left;
+    m_nListHeight = ControlRect(*this, IDC_TOOLBAR_LIST).Height();
 
     m_pList->Prepare();
     FillToolbarList(TRUE);
@@ -203,7 +197,7 @@ void WDlgToolBars::ExpandDialog(BOOL bExpand)
     if (m_bExpanded == bExpand)
         return;
     m_bExpanded = bExpand;
-    const CRect list = ClientRectOf(*this, IDC_TOOLBAR_LIST);
+    const CRect list = ControlRect(*this, IDC_TOOLBAR_LIST);
     if (bExpand)
     {
         SetDlgItemText(IDC_TOOLBAR_EXPAND, m_strExpandText + " <<");
@@ -216,11 +210,11 @@ void WDlgToolBars::ExpandDialog(BOOL bExpand)
     else
     {
         SetDlgItemText(IDC_TOOLBAR_EXPAND, m_strExpandText + " >>");
-        const CRect captions = ClientRectOf(*this, IDC_TOOLBAR_CAPTIONS);
+        const CRect captions = ControlRect(*this, IDC_TOOLBAR_CAPTIONS);
         const int nCut = m_FullSize.cx - captions.left;
         SetWindowPos(nullptr, 0, 0, captions.left, m_FullSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         for (const UINT nID : ClosingButtons)
-            MoveLeftEdge(*this, nID, ClientRectOf(*this, nID).left - nCut);
+            MoveLeftEdge(*this, nID, ControlRect(*this, nID).left - nCut);
         m_List.SetWindowPos(nullptr, 0, 0, list.Width(), captions.bottom - list.top,
                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -241,7 +235,7 @@ void WDlgToolBars::EnableCutOffControls(BOOL bExpand)
             ::EnableWindow(hControl, TRUE);
         return;
     }
-    const int nEdge = ClientRectOf(*this, IDC_TOOLBAR_CAPTIONS).left;
+    const int nEdge = ControlRect(*this, IDC_TOOLBAR_CAPTIONS).left;
     for (HWND hControl = ::GetWindow(m_hWnd, GW_CHILD); hControl; hControl = ::GetWindow(hControl, GW_HWNDNEXT))
     {
         CRect rect;

@@ -3,6 +3,8 @@
 
 #include <tvkui/customize/ToolPage.h>
 
+#include "customize/DialogControls.h"
+
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/ToolPageIds.h>
@@ -34,25 +36,6 @@ constexpr int kTreeGap = 5; ///< Between the category button and the tree below 
 UINT PageTemplate()
 {
     return GetTvkUiData() && GetTvkUiData()->GetWSManager() ? IDD_TOOL_PAGE_WORKSPACE : IDD_TOOL_PAGE;
-}
-
-CRect ChildRect(const CWnd& page, UINT nID)
-{
-    CRect rect;
-    if (CWnd* pChild = page.GetDlgItem(static_cast<int>(nID)))
-    {
-        rect = pChild->GetWindowRect();
-        page.ScreenToClient(&rect);
-    }
-    return rect;
-}
-
-void HideAndDisable(CWnd* pWnd)
-{
-    if (!pWnd)
-        return;
-    pWnd->ShowWindow(SW_HIDE);
-    pWnd->EnableWindow(FALSE);
 }
 
 } // namespace
@@ -114,7 +97,7 @@ BOOL WToolPage::OnInitDialog()
     if (!(nStyle & kFrameStyleBits))
         nStyle |= WTavikToolBar::GetSystemStyle(nullptr) & kFrameStyleBits;
     m_DlgToolBar.SetTBStyle(nStyle | BARSTYLE_SMALL_BUTTONS | BARSTYLE_IMAGE_ONLY);
-    m_DlgToolBar.Create(this, ChildRect(*this, IDC_TOOL_PALETTE));
+    m_DlgToolBar.Create(this, ControlRect(*this, IDC_TOOL_PALETTE));
     m_DlgToolBar.SetParentPage(this);
     m_DlgToolBar.SetOwner(pFrame);
     m_DlgToolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -130,8 +113,8 @@ BOOL WToolPage::OnInitDialog()
     {
         HideAndDisable(GetDlgItem(IDC_TOOL_CATEGORY_ROOM));
         m_CategoryButton.SetMenu(m_CategoryMenu);
-        CRect tree = ChildRect(*this, IDC_TOOL_COMMANDS);
-        tree.top = ChildRect(*this, IDC_TOOL_CATEGORY).bottom + kTreeGap;
+        CRect tree = ControlRect(*this, IDC_TOOL_COMMANDS);
+        tree.top = ControlRect(*this, IDC_TOOL_CATEGORY).bottom + kTreeGap;
         m_CmdTree.MoveWindow(&tree);
     }
 
@@ -158,7 +141,7 @@ void WToolPage::CreateCategoryButton()
     CWnd* pPlaceholder = GetDlgItem(IDC_TOOL_CATEGORY);
     if (!pPlaceholder)
         return;
-    const CRect rect = ChildRect(*this, IDC_TOOL_CATEGORY);
+    const CRect rect = ControlRect(*this, IDC_TOOL_CATEGORY);
     m_strMenuButtonFormat = pPlaceholder->GetWindowText();
     const HWND hBefore = ::GetWindow(pPlaceholder->m_hWnd, GW_HWNDPREV);
     pPlaceholder->DestroyWindow();
@@ -202,10 +185,10 @@ void WToolPage::FillModeCombo()
 
 void WToolPage::HideModeCombo()
 {
-    const CRect combo = ChildRect(*this, IDC_TOOL_MODES);
+    const CRect combo = ControlRect(*this, IDC_TOOL_MODES);
     HideAndDisable(GetDlgItem(IDC_TOOL_MODE_LABEL));
     HideAndDisable(&m_ModeCombo);
-    CRect tree = ChildRect(*this, IDC_TOOL_COMMANDS);
+    CRect tree = ControlRect(*this, IDC_TOOL_COMMANDS);
     tree.bottom = combo.bottom;
     m_CmdTree.MoveWindow(&tree);
 }
