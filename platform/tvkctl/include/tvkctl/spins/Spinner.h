@@ -55,6 +55,9 @@ public:
 protected:
     /// The hit that the attached spin is tracking now.
     UINT TrackedHit() const;
+    /// The ARROW_ bits of the button `nButton` (SPIN_HIT_UP or SPIN_HIT_DOWN) pointing to `nArrow`, as the state
+    /// given to Draw and the tracking make it look, without the spinner's own style bits.
+    UINT ArrowFlags(UINT nArrow, UINT nButton, BOOL bEnabled, BOOL bFlat, BOOL bBorderVisible) const;
 
 private:
     void TrackArrow(CWnd& window, UINT nHit, CPoint origin);
