@@ -73,8 +73,11 @@ BOOL WCellBarProperties::GetINIPaletteProperties()
     return TRUE;
 }
 
-void WCellBarProperties::BindControls()
+void WCellBarProperties::BindControls(CDataExchange* pDX)
 {
+    DDX_Control(pDX, IDC_CELLBAR_NORMAL_LOOK, m_btnNormalLook);
+    DDX_Control(pDX, IDC_CELLBAR_FIXED_CELL, m_btnFixedCell);
+    DDX_Control(pDX, IDC_CELLBAR_LARGE_SWATCHES, m_btnLargeSwatches);
     m_Spin.Attach(m_dialog, IDC_CELLBAR_DOCKED_LINES);
 }
 
@@ -157,15 +160,12 @@ void WCellBarDlg::AddPlugIns()
 
 void WCellBarDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Control(pDX, IDC_CELLBAR_NORMAL_LOOK, m_btnNormalLook);
-    DDX_Control(pDX, IDC_CELLBAR_FIXED_CELL, m_btnFixedCell);
-    DDX_Control(pDX, IDC_CELLBAR_LARGE_SWATCHES, m_btnLargeSwatches);
+    BindControls(pDX);
 }
 
 BOOL WCellBarDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    BindControls();
     if (m_pCellBar)
     {
         GetINIPaletteProperties();
@@ -205,15 +205,12 @@ void WCellBarProp::AddPlugIns()
 
 void WCellBarProp::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Control(pDX, IDC_CELLBAR_NORMAL_LOOK, m_btnNormalLook);
-    DDX_Control(pDX, IDC_CELLBAR_FIXED_CELL, m_btnFixedCell);
-    DDX_Control(pDX, IDC_CELLBAR_LARGE_SWATCHES, m_btnLargeSwatches);
+    BindControls(pDX);
 }
 
 BOOL WCellBarProp::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    BindControls();
     UpdatePage();
     return TRUE;
 }

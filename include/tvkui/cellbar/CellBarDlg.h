@@ -55,7 +55,8 @@ protected:
     explicit WCellBarProperties(CWnd& dialog, WTavikCellBar* pCellBar) : m_pCellBar(pCellBar), m_dialog(dialog) {}
     virtual ~WCellBarProperties() = default;
 
-    void BindControls();
+    /// The dialog's or the page's controls, from its data exchange.
+    void BindControls(CDataExchange* pDX);
     /// Takes the controls' states, applies to the bar what changed, and writes the entries.
     void ApplyChanges();
     /// Shows the control that belongs to the special right button only while it is chosen.
