@@ -15,9 +15,7 @@ public:
     WMenuButtonHoverHelper() : WHoverTimer(HOVER_MENU_BUTTON) {}
 
     void SetHoverMenuWndID(UINT nID) { m_nHoverMenuID = nID; }
-    UINT GetHoverMenuWndID() const { return m_nHoverMenuID; }
     void SetHoverMenuWndParent(CWnd* pParent);
-    HWND GetHoverMenuWndParent() const { return m_hParent; }
     /// Both at once.
     void SetHoverMenuWnd(UINT nID, CWnd* pParent)
     {

@@ -34,7 +34,6 @@ public:
     const CRect& GetLowerRect() const { return m_rcLower; }
     /// Empty when the arrows leave no room between them.
     const CRect& GetMiddleRect() const { return m_rcMiddle; }
-    int GetMode() const { return m_nMode; }
 
     /// A SPIN_HIT_ code.
     UINT HitTest(CPoint point) const;
