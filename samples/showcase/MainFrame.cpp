@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "barplaces/BarPlaces.h"
 #include "buttonimages/ButtonImages.h"
 #include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
@@ -53,6 +54,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Flyouts>());
     m_features.push_back(std::make_unique<Customization>(*this));
     m_features.push_back(std::make_unique<TabSides>());
+    m_features.push_back(std::make_unique<BarPlaces>(*this));
     return 0;
 }
 
