@@ -151,6 +151,11 @@ TEST_F(StatusBar, ResetGivesTheHostsItemsBackAndTellsTheOwner)
     user.RightClick(StatusBackground()).Click(MenuEntry("Reset Status Bar"));
     EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM, CMD_CAPS));
     EXPECT_THAT(frame->notifications, testing::Contains(TAVIKN_STATUS_BAR_RESET));
+
+    // The host resets it by its ID, as it would a toolbar.
+    Status().RemoveItemFromStatusBar(CMD_NUM, 0);
+    EXPECT_TRUE(WTavikToolBar::ResetToolBar(Status().GetID()));
+    EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM, CMD_CAPS));
 }
 
 TEST_F(StatusBar, RegionsDisableOrSuppressTheContextMenu)
