@@ -152,8 +152,9 @@ TEST_F(StatusBar, ResetGivesTheHostsItemsBackAndTellsTheOwner)
     EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM, CMD_CAPS));
     EXPECT_THAT(frame->notifications, testing::Contains(TAVIKN_STATUS_BAR_RESET));
 
-    // The host resets it by its ID, as it would a toolbar.
-    Status().RemoveItemFromStatusBar(CMD_NUM, 0);
+    // What the host does to all its bars reaches it too: a command taken off every bar, and a reset by ID.
+    ASSERT_TRUE(WTavikToolBar::RemoveItemFromAllToolbarsOnAllManagers(CMD_NUM, 0));
+    ASSERT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_CAPS));
     EXPECT_TRUE(WTavikToolBar::ResetToolBar(Status().GetID()));
     EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM, CMD_CAPS));
 }
