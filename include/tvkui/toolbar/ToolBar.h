@@ -156,7 +156,7 @@ public:
     static BOOL RenameToolBar(UINT nID, const CString& strNewName, CWnd* pFrame = nullptr);
     static BOOL RenameToolBar(CString strName, const CString& strNewName, CWnd* pFrame = nullptr);
 
-    /// Gives a bar its factory items back.
+    /// Gives a bar its factory items back. The form that takes an ID also reaches the status bar.
     static BOOL ResetToolBar(UINT nID, CWnd* pFrame = nullptr);
     static BOOL ResetToolBar(CString strName, CWnd* pFrame = nullptr);
 
@@ -241,6 +241,7 @@ public:
     static BOOL RemoveItemFromToolbar(UINT nBarID, UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
     static BOOL RemoveItemFromToolbar(CString strBar, UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
     static BOOL RemoveItemFromAllToolbars(UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
+    /// The same on every frame, and on the status bar.
     static BOOL RemoveItemFromAllToolbarsOnAllManagers(UINT nItemID, DWORD_PTR dwData);
 
     /// Refused for a read-only bar.
