@@ -83,8 +83,8 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Flyouts>());
     m_features.push_back(std::make_unique<Customization>(*this));
     m_features.push_back(std::make_unique<TabSides>());
-    m_features.push_back(std::make_unique<BarPlaces>(*this));
     m_features.push_back(std::make_unique<Overview>());
+    m_features.push_back(std::make_unique<BarPlaces>(*this));
     return 0;
 }
 
