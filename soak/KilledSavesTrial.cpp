@@ -1,11 +1,14 @@
 // The host killed while it saves. A second copy of the program saves all five files over and over, switching
-// between two layouts, and is killed at a random moment. Each file must then be the one of either layout, whole, and
-// what a killed save leaves beside a file must not pile up or get in the way of the next one.
+// between two layouts, and is killed at a random moment in a save. Each file must then be the one from before that
+// save or the one it was writing, whole, and what a killed save leaves beside a file must not pile up or get in the way
+// of the next one. Both are known by making the same saves again here, from the same files: a save gives the same
+// bytes for the same files.
 
 #include "Damage.h"
 #include "Soak.h"
 #include "SoakHost.h"
 
+#include <tvkfwk/scopes/ScopeExit.h>
 #include <tvkui/core/IDManager.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/shortcuts.h>
@@ -23,14 +26,17 @@ namespace
 /// How long the saving copy goes on by itself, should nobody stop it.
 constexpr DWORD kSavingLimit = 60000;
 
-/// The events of a saving copy: it has started to save, and it has saved.
+/// The events of a saving copy: it has started to save, and it has saved; and the count of its saves.
 std::string SavingEvent(const std::string& name)
 {
     return name + ".saving";
 }
+std::string CountName(const std::string& name)
+{
+    return name + ".count";
+}
 
-/// The file whose records turn over.
-constexpr char kTurningFile[] = "testdef.sck";
+using Files = std::map<std::string, Bytes>;
 
 /// What a temporary file beside a configuration file is called: the file's name, ".~" and a number.
 bool IsTemporary(const std::string& name)
@@ -84,10 +90,11 @@ protected:
     void Switch(bool bSecond)
     {
         Bar("Format").Show(!bSecond, FALSE);
-        WIDManager& ids = *TVKUIGetIDManager();
-        if (bSecond)
+        // The files of a killed save may be of both layouts, so a layout is made whatever the files held.
+        const UINT nTidy = TVKUIGetIDManager()->GetAllocatedID("Scripts", "Tidy");
+        if (bSecond && !nTidy)
             EXPECT_TRUE(customizeMgr->AddTavikMenuItem("File", "Scripts", "Tidy"));
-        else if (const UINT nTidy = ids.GetAllocatedID("Scripts", "Tidy"))
+        else if (!bSecond && nTidy)
             customizeMgr->RemoveCmdFromMainMenu(nTidy);
         if (docking->AreDockingWindowsShown() == bSecond)
             docking->ShowHideDockingWindows();
@@ -96,17 +103,16 @@ protected:
         WSCKManager& keys = *customizeMgr->GetSckManager();
         WKeySequence print;
         print.InsertFirst(WKeyStroke(WKeyStroke::Ctrl | 'P'));
+        keys.RemoveShortcut(0, &print);
         if (bSecond)
             keys.AddShortcut(0, &print, CMD_PRINT);
-        else
-            keys.RemoveShortcut(0, &print);
         keys.SetModified();
         Settle();
     }
 
-    static std::map<std::string, Bytes> ConfigurationFiles(const TempFolder& from)
+    static Files ConfigurationFiles(const TempFolder& from)
     {
-        std::map<std::string, Bytes> files;
+        Files files;
         for (const std::string& name : from.Files())
         {
             if (name.ends_with(".cfg") || name.ends_with(".sck"))
@@ -125,7 +131,7 @@ protected:
         for (const bool bSecond : {false, true, false, true})
         {
             SaveLayout(bSecond);
-            const std::map<std::string, Bytes> files = ConfigurationFiles(folder);
+            const Files files = ConfigurationFiles(folder);
             ASSERT_EQ(files.size(), 5u) << "the host writes a file for each of its five parts";
             auto& layout = bSecond ? second : first;
             if (!layout.empty())
@@ -140,42 +146,49 @@ protected:
             folder.Write(name, bytes);
     }
 
-    /// Starts a saving copy in a folder of its own under `copies`, lets it save once, kills it `dwDelay` ms into
-    /// its next save, and answers the folder it saved in.
-    std::optional<fs::path> KillWhileSaving(const fs::path& copies, DWORD dwDelay)
+    /// A saving copy that was killed: its folder, and how many saves it finished.
+    struct Killed
     {
-        // Some files keep their records in an order that turns over with each load and save, so a layout's bytes
-        // are the same only when the two layouts take turns: the copy saves the other one first.
-        const bool bStartsSecond = folder.Read(kTurningFile) == first.at(kTurningFile);
-        return KillWhileSaving(copies, dwDelay, bStartsSecond);
-    }
+        fs::path folder;
+        LONG nSaves;
+    };
 
-    std::optional<fs::path> KillWhileSaving(const fs::path& copies, DWORD dwDelay, bool bStartsSecond)
+    /// Starts a saving copy in a folder of its own under `copies`, lets it save once, and kills it `dwDelay` ms into
+    /// a later save.
+    std::optional<Killed> KillWhileSaving(const fs::path& copies, DWORD dwDelay, bool bStartsSecond)
     {
         fs::remove_all(copies);
         fs::create_directories(copies);
         const std::string strEvent = "SoakSaved" + std::to_string(::GetCurrentProcessId());
         const HANDLE hSaved = ::CreateEvent(nullptr, FALSE, FALSE, strEvent.c_str());
         const HANDLE hSaving = ::CreateEvent(nullptr, FALSE, FALSE, SavingEvent(strEvent).c_str());
+        const HANDLE hCount = ::CreateFileMapping(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(LONG),
+                                                  CountName(strEvent).c_str());
+        auto* pnSaves = static_cast<volatile LONG*>(::MapViewOfFile(hCount, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LONG)));
+        *pnSaves = 0;
+        const ScopeExit release([&] {
+            ::UnmapViewOfFile(const_cast<LONG*>(pnSaves));
+            ::CloseHandle(hCount);
+            ::CloseHandle(hSaved);
+            ::CloseHandle(hSaving);
+        });
 
         // The copy's own folder is the first it makes in its temporary folder.
         ::SetEnvironmentVariable("TMP", copies.string().c_str());
         ::SetEnvironmentVariable("TEMP", copies.string().c_str());
         char szProgram[MAX_PATH] = {};
         ::GetModuleFileName(nullptr, szProgram, MAX_PATH);
-        std::string command = std::string("\"") + szProgram + "\" --saver \"" + folder.Path() + ".\" " + strEvent + " " +
-                              (bStartsSecond ? "1" : "0");
+        std::string command = std::string("\"") + szProgram + "\" --saver \"" + folder.Path() + ".\" " + strEvent +
+                              " " + (bStartsSecond ? "1" : "0");
         STARTUPINFO startup{.cb = sizeof startup};
         PROCESS_INFORMATION process{};
-        const BOOL bStarted = ::CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                              &startup, &process);
+        const BOOL bStarted =
+            ::CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
         const DWORD dwStartError = ::GetLastError();
         ::SetEnvironmentVariable("TMP", originalTemp.c_str());
         ::SetEnvironmentVariable("TEMP", originalTemp.c_str());
         if (!bStarted)
         {
-            ::CloseHandle(hSaved);
-            ::CloseHandle(hSaving);
             ADD_FAILURE() << "the saving copy did not start: error " << dwStartError;
             return std::nullopt;
         }
@@ -184,7 +197,9 @@ protected:
         // Once it has saved once, so that a load of damaged files is never what is killed.
         const HANDLE saved[] = {hSaved, process.hProcess};
         const DWORD dwFirst = ::WaitForMultipleObjects(2, saved, FALSE, 60000);
+        // The start of the first save is still signalled.
         const HANDLE saving[] = {hSaving, process.hProcess};
+        ::ResetEvent(hSaving);
         if (dwFirst == WAIT_OBJECT_0)
             ::WaitForMultipleObjects(2, saving, FALSE, 60000);
         ::Sleep(dwDelay);
@@ -193,8 +208,6 @@ protected:
         DWORD dwExit = 0;
         ::GetExitCodeProcess(process.hProcess, &dwExit);
         ::CloseHandle(process.hProcess);
-        ::CloseHandle(hSaved);
-        ::CloseHandle(hSaving);
         if (dwFirst != WAIT_OBJECT_0)
         {
             ADD_FAILURE() << "the saving copy never saved; it ended with " << dwExit;
@@ -205,14 +218,30 @@ protected:
             ADD_FAILURE() << "the saving copy ended by itself, with " << dwExit;
             return std::nullopt;
         }
-        return copies / "tvkui0";
+        return Killed{copies / "tvkui0", *pnSaves};
     }
 
-    /// Every file is one of the two layouts', whole; answers the temporary files left beside them. Counts the
-    /// kills that left files of both layouts, which came in the middle of a save.
-    std::vector<std::string> CheckFiles(const fs::path& saved)
+    /// Makes the copy's first saves again from the same files: answers the files after `nSaves` of them, and after
+    /// one more.
+    std::pair<Files, Files> SaveAgain(const Files& start, bool bStartsSecond, LONG nSaves)
     {
-        std::set<bool> layouts;
+        for (const std::string& name : folder.Files())
+            fs::remove(folder.Path(name));
+        for (const auto& [name, bytes] : start)
+            folder.Write(name, bytes);
+        bool bSecond = bStartsSecond;
+        for (LONG i = 0; i < nSaves; ++i, bSecond = !bSecond)
+            SaveLayout(bSecond);
+        const Files before = ConfigurationFiles(folder);
+        SaveLayout(bSecond);
+        return {before, ConfigurationFiles(folder)};
+    }
+
+    /// Every file is the one from before the killed save or the one it was writing, whole; answers the temporary
+    /// files left beside them. Counts the kills that came in the middle of a save.
+    std::vector<std::string> CheckFiles(const fs::path& saved, const Files& before, const Files& after)
+    {
+        std::set<bool> saves;
         std::vector<std::string> temporaries;
         std::map<std::string, bool> seen;
         for (const fs::directory_entry& entry : fs::directory_iterator(saved))
@@ -223,20 +252,19 @@ protected:
                 temporaries.push_back(name);
                 continue;
             }
-            if (!first.contains(name))
+            if (!before.contains(name) || !after.contains(name))
                 continue;
             seen[name] = true;
             const Bytes bytes = ReadFile(entry.path());
-            layouts.insert(bytes == second.at(name));
-            EXPECT_TRUE(bytes == first.at(name) || bytes == second.at(name))
-                << name << " is neither layout's: " << bytes.Size() << " bytes, against " << first.at(name).Size()
-                << " and " << second.at(name).Size() << ":" << Differences({{name, bytes}}, {{name, first.at(name)}})
-                << Differences({{name, bytes}}, {{name, second.at(name)}}) << "\n"
-                << testing::PrintToString(bytes) << "\n"
-                << testing::PrintToString(second.at(name));
+            if (before.at(name) != after.at(name))
+                saves.insert(bytes == after.at(name));
+            EXPECT_TRUE(bytes == before.at(name) || bytes == after.at(name))
+                << name
+                << " is neither the old one nor the new one:" << Differences({{name, bytes}}, {{name, before.at(name)}})
+                << Differences({{name, bytes}}, {{name, after.at(name)}});
         }
-        EXPECT_EQ(seen.size(), first.size()) << "a file is gone";
-        nMixed += layouts.size() > 1 || !temporaries.empty() ? 1 : 0;
+        EXPECT_EQ(seen.size(), before.size()) << "a file is gone";
+        nMixed += saves.size() > 1 || !temporaries.empty() ? 1 : 0;
         return temporaries;
     }
 
@@ -289,19 +317,23 @@ TEST_F(KilledSaves, LeaveEachFileOldOrNew)
     {
         Random random(g_run.nSeed * 0x9E3779B97F4A7C15ull + nTrial);
         const auto dwDelay = static_cast<DWORD>(random() % nSpan);
-        const std::string what = "trial " + std::to_string(nTrial) + " of seed " + std::to_string(g_run.nSeed) +
-                                 ": killed " + std::to_string(dwDelay) + " ms into a save";
-        SCOPED_TRACE(what);
+        const bool bStartsSecond = random() % 2 != 0;
+        std::string what = "trial " + std::to_string(nTrial) + " of seed " + std::to_string(g_run.nSeed) + ": killed " +
+                           std::to_string(dwDelay) + " ms into a save";
         std::cout << what << std::endl;
-        const std::optional<fs::path> saved = KillWhileSaving(copies, dwDelay);
-        ASSERT_TRUE(saved);
-        const std::vector<std::string> temporaries = CheckFiles(*saved);
+        const Files start = ConfigurationFiles(folder);
+        const std::optional<Killed> killed = KillWhileSaving(copies, dwDelay, bStartsSecond);
+        ASSERT_TRUE(killed) << what;
+        what += " after " + std::to_string(killed->nSaves) + " saves";
+        SCOPED_TRACE(what);
+        const auto [before, after] = SaveAgain(start, bStartsSecond, killed->nSaves);
+        const std::vector<std::string> temporaries = CheckFiles(killed->folder, before, after);
         // The one being written when the copy was killed; earlier ones are cleared by the saves after them.
         EXPECT_LE(temporaries.size(), 1u) << "temporary files pile up: " << testing::PrintToString(temporaries);
         nMostTemporaries = std::max(nMostTemporaries, temporaries.size());
         if (HasFailure())
             return;
-        TakeOver(*saved);
+        TakeOver(killed->folder);
         ++nTried;
     }
     fs::remove_all(copies);
@@ -311,8 +343,9 @@ TEST_F(KilledSaves, LeaveEachFileOldOrNew)
     Save();
     Quit(false);
     EXPECT_THAT(folder.Files(), testing::Not(testing::Contains(testing::HasSubstr(".~"))));
-    std::cout << nMixed << " kills came in the middle of a save; the most temporary files left by one: "
-              << nMostTemporaries << std::endl;
+    std::cout << nMixed
+              << " kills came in the middle of a save; the most temporary files left by one: " << nMostTemporaries
+              << std::endl;
     std::cout << "tried: " << nTried << std::endl;
 }
 
@@ -326,14 +359,20 @@ TEST_F(SavingCopy, SavesUntilKilled)
             fs::copy_file(entry.path(), folder.Path(entry.path().filename().string()));
     const HANDLE hSaved = ::OpenEvent(EVENT_MODIFY_STATE, FALSE, g_run.saverEvent.c_str());
     const HANDLE hSaving = ::OpenEvent(EVENT_MODIFY_STATE, FALSE, SavingEvent(g_run.saverEvent).c_str());
-    ASSERT_TRUE(hSaved && hSaving);
+    const HANDLE hCount = ::OpenFileMapping(FILE_MAP_ALL_ACCESS, FALSE, CountName(g_run.saverEvent).c_str());
+    auto* pnSaves =
+        static_cast<LONG*>(hCount ? ::MapViewOfFile(hCount, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LONG)) : nullptr);
+    ASSERT_TRUE(hSaved && hSaving && pnSaves);
 
     const DWORD dwStart = ::GetTickCount();
     for (bool bSecond = g_run.bSaverStartsSecond; ::GetTickCount() - dwStart < kSavingLimit; bSecond = !bSecond)
     {
         SaveLayout(bSecond, hSaving);
+        ::InterlockedIncrement(pnSaves);
         ::SetEvent(hSaved);
     }
+    ::UnmapViewOfFile(pnSaves);
+    ::CloseHandle(hCount);
     ::CloseHandle(hSaved);
     ::CloseHandle(hSaving);
 }

@@ -79,8 +79,7 @@ protected:
         const char* pszTo = bOnStandard ? "Format" : "Standard";
         const CRect to = ClientOnScreen(Bar(pszTo));
         user.Drag(ButtonOf(CMD_COPY), {to.right - 4, to.CenterPoint().y});
-        EXPECT_NE(std::ranges::count(ItemsOf("Standard"), UINT{CMD_COPY}) != 0, bOnStandard)
-            << "Copy did not move";
+        EXPECT_NE(std::ranges::count(ItemsOf("Standard"), UINT{CMD_COPY}) != 0, bOnStandard) << "Copy did not move";
 
         user.Click(CentreOf(::GetDlgItem(sheet, IDOK)));
         ASSERT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
