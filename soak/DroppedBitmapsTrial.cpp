@@ -59,7 +59,7 @@ struct Shape
     }
 };
 
-/// Mostly the sizes of button images, sometimes a line, a speck or a large picture.
+/// Mostly the sizes of button images, sometimes a line, a dot or a large picture.
 Shape ChooseShape(Random& random)
 {
     static constexpr std::array<WORD, 6> kDepths{1, 4, 8, 16, 24, 32};
