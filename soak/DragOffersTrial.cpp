@@ -42,11 +42,10 @@ protected:
         std::string command = std::string("\"") + szProgram + "\" --offer \"" + pszFormat + "\" " +
                               std::to_string(static_cast<int>(kind)) + " " + std::to_string(::GetCurrentProcessId()) +
                               " " + std::to_string(nSeed);
-        STARTUPINFO startup{.cb = sizeof startup};
         PROCESS_INFORMATION process{};
-        if (!::CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        if (!StartProcess(command, process))
         {
-            ADD_FAILURE() << "the second copy did not start";
+            ADD_FAILURE() << "the second copy did not start: error " << ::GetLastError();
             return -1;
         }
         ::CloseHandle(process.hThread);

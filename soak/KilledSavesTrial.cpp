@@ -180,10 +180,8 @@ protected:
         ::GetModuleFileName(nullptr, szProgram, MAX_PATH);
         std::string command = std::string("\"") + szProgram + "\" --saver \"" + folder.Path() + ".\" " + strEvent +
                               " " + (bStartsSecond ? "1" : "0");
-        STARTUPINFO startup{.cb = sizeof startup};
         PROCESS_INFORMATION process{};
-        const BOOL bStarted =
-            ::CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+        const BOOL bStarted = StartProcess(command, process);
         const DWORD dwStartError = ::GetLastError();
         ::SetEnvironmentVariable("TMP", originalTemp.c_str());
         ::SetEnvironmentVariable("TEMP", originalTemp.c_str());
@@ -338,8 +336,10 @@ TEST_F(KilledSaves, LeaveEachFileOldOrNew)
     }
     fs::remove_all(copies);
 
-    // What the last copy left loads, and the next save clears it.
+    // What the last copy left loads, and the next save clears it. A file that is not written, as shortcut keys that
+    // did not change, keeps what was left beside it until it is.
     Launch();
+    customizeMgr->GetSckManager()->SetModified();
     Save();
     Quit(false);
     EXPECT_THAT(folder.Files(), testing::Not(testing::Contains(testing::HasSubstr(".~"))));

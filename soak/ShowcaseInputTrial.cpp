@@ -13,6 +13,7 @@
 #include <psapi.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <iostream>
@@ -25,9 +26,12 @@ namespace
 constexpr int kActionsInABurst = 24;
 constexpr UINT kAnswerLimit = 10000;
 constexpr DWORD kStartLimit = 60000;
+/// How long what a burst left behind must last to count.
+constexpr std::chrono::seconds kSettleLimit(3);
 constexpr UINT kToolBarID = 0xE800; // every toolbar has this window ID
 constexpr char kDialogClass[] = "#32770";
 constexpr char kMenuClass[] = "#32768";
+constexpr char kDroppedListClass[] = "ComboLBox";
 constexpr char kSheetTitle[] = "Customize";
 
 size_t Below(Random& random, size_t nLimit)
@@ -66,9 +70,7 @@ public:
         ::GetModuleFileName(nullptr, szProgram, MAX_PATH);
         const fs::path program = fs::path(szProgram).parent_path() / "showcase.exe";
         std::string command = "\"" + program.string() + "\" --config \"" + configFolder + ".\"";
-        STARTUPINFO startup{.cb = sizeof startup};
-        if (!::CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &m_process))
+        if (!StartProcess(command, m_process))
             return false;
         ::CloseHandle(m_process.hThread);
         ::WaitForInputIdle(m_process.hProcess, kStartLimit);
@@ -155,6 +157,19 @@ public:
                 reinterpret_cast<LPARAM>(&bars));
         }
         return bars;
+    }
+
+    /// Whether one of its threads is in a menu loop, of the menu bar or of a popup.
+    bool InMenu() const
+    {
+        for (const DWORD dwThread : Threads())
+        {
+            GUITHREADINFO info{.cbSize = sizeof info};
+            if (::GetGUIThreadInfo(dwThread, &info) &&
+                (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)))
+                return true;
+        }
+        return false;
     }
 
     std::vector<DWORD> Threads() const
@@ -313,11 +328,21 @@ protected:
         static constexpr std::array<UINT, 14> kKeys{VK_ESCAPE, VK_RETURN, VK_TAB,  VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,
                                                     VK_F10,    VK_MENU,   VK_HOME, VK_END,  VK_SPACE, 'C',   'T'};
         const size_t nKind = Below(random, 100);
-        if (nKind < 22)
+        if (nKind < 16)
         {
             const CPoint at = AnyPoint();
             Log("click at " + Describe(at));
             user.Click(at);
+        }
+        else if (nKind < 22)
+        {
+            // Alt moves a button to another bar and Ctrl copies it, without the sheet.
+            const UINT nModifier = Below(random, 2) ? VK_MENU : VK_CONTROL;
+            const CPoint from = BarPoint();
+            const CPoint to = Below(random, 2) ? BarPoint() : AnyPoint();
+            Log(std::string(nModifier == VK_MENU ? "Alt" : "Ctrl") + "+drag from " + Describe(from) + " to " +
+                Describe(to));
+            user.Hold(nModifier).Drag(from, to).LetGo(nModifier);
         }
         else if (nKind < 30)
         {
@@ -452,22 +477,28 @@ protected:
         {
             if (!showcase.IsRunning())
                 return;
-            const std::vector<HWND> dialogs = showcase.WindowsOfClass(kDialogClass);
-            const bool bMenus = !showcase.WindowsOfClass(kMenuClass).empty();
+            // The modal one first: the windows it keeps waiting take no input.
+            std::vector<HWND> dialogs = showcase.WindowsOfClass(kDialogClass);
+            std::ranges::stable_partition(dialogs, [](HWND hDialog) { return ::IsWindowEnabled(hDialog) != FALSE; });
+            const bool bMenus = !showcase.WindowsOfClass(kMenuClass).empty() || showcase.InMenu() ||
+                                !showcase.WindowsOfClass(kDroppedListClass).empty();
             if (dialogs.empty() && !bMenus)
                 return;
             if (bMenus || nAttempt < 4)
             {
                 if (!dialogs.empty() && !bMenus)
                     ::SetForegroundWindow(dialogs.front());
+                Log("closing: Escape, with the keyboard at " + Describe(::GetForegroundWindow()));
                 user.Key(VK_ESCAPE);
             }
             else if (const HWND hButton = CloseButtonOf(dialogs.front()))
             {
+                Log("closing: click " + Describe(hButton) + " of " + Describe(dialogs.front()));
                 user.Click(CentreOf(hButton));
             }
             else
             {
+                Log("closing: WM_CLOSE to " + Describe(dialogs.front()));
                 ::PostMessage(dialogs.front(), WM_CLOSE, 0, 0);
             }
             showcase.Answers();
@@ -496,12 +527,18 @@ protected:
             if (!::GetGUIThreadInfo(dwThread, &info))
                 continue;
             const bool bInMenu = info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE);
-            if (info.hwndCapture && (bAfterClosing || !bInMenu))
+            // A dropped-down list holds the mouse until it is closed, as a menu does.
+            const bool bListDown = info.hwndCapture && ClassOf(info.hwndCapture) == kDroppedListClass;
+            if (info.hwndCapture && (bAfterClosing || !(bInMenu || bListDown)))
                 left += " the mouse is captured by " + Describe(info.hwndCapture) + ";";
             if (info.flags & GUI_INMOVESIZE)
                 left += " a window is being moved or sized;";
             if (bAfterClosing && bInMenu)
-                left += " a menu is open;";
+            {
+                left += " a menu of " + Describe(info.hwndMenuOwner) + " is open, with the keyboard at " +
+                        Describe(info.hwndFocus) + " and the system's foreground at " +
+                        Describe(::GetForegroundWindow()) + ";";
+            }
         }
         if (bAfterClosing)
         {
@@ -519,6 +556,31 @@ protected:
         return left;
     }
 
+    /// Saves a picture of the screen beside the program, and answers where.
+    static std::string PictureOfScreen()
+    {
+        char szProgram[MAX_PATH] = {};
+        ::GetModuleFileName(nullptr, szProgram, MAX_PATH);
+        const std::string path = (fs::path(szProgram).parent_path() / "soak-showcase.bmp").string();
+        return Picture::OfScreen(WindowRect(::GetDesktopWindow())).Save(path) ? "\nThe screen is in " + path : "";
+    }
+
+    /// What `leftovers` finds when it finds the same for a while; nothing when it finds nothing once. The showcase
+    /// answers a sent message before it takes the input that came earlier, so that the end of a drag or a click may
+    /// still be on its way when it answers.
+    std::string Lasting(const std::function<std::string()>& leftovers)
+    {
+        std::string found = leftovers();
+        const auto deadline = std::chrono::steady_clock::now() + kSettleLimit;
+        while (!found.empty() && std::chrono::steady_clock::now() < deadline)
+        {
+            ::Sleep(100);
+            showcase.Answers();
+            found = leftovers();
+        }
+        return found;
+    }
+
     /// Fails, with the actions so far, unless the showcase runs and answers.
     ::testing::AssertionResult StillRunning()
     {
@@ -529,8 +591,8 @@ protected:
         }
         if (!showcase.Answers())
         {
-            return ::testing::AssertionFailure()
-                   << "the showcase does not answer after:" << Actions() << "\nIts windows:" << showcase.WindowList();
+            return ::testing::AssertionFailure() << "the showcase does not answer after:" << Actions()
+                                                 << "\nIts windows:" << showcase.WindowList() << PictureOfScreen();
         }
         return ::testing::AssertionSuccess();
     }
@@ -570,8 +632,15 @@ TEST_F(ShowcaseInput, LeavesNothingHeld)
             if (!showcase.IsRunning() && showcase.ExitCode() == 0)
                 break;
             ASSERT_TRUE(StillRunning());
+            // Every drag has ended with its button, and with it every lock of the desktop.
+            ASSERT_EQ(Lasting([&] {
+                          return showcase.CanLockDesktop() == std::optional(false) ? " the desktop is locked;" : "";
+                      }),
+                      "")
+                << "after:" << Actions() << "\nAnd:" << Leftovers(false) << PictureOfScreen();
         }
-        user.LetGoOfAll();
+        // And the hand moves on, as it does after a gesture.
+        user.LetGoOfAll().MoveBy(2, 0);
 
         // Leaving by its Exit command is the user's right; a crash is not.
         if (!showcase.IsRunning() && showcase.ExitCode() == 0)
@@ -585,10 +654,10 @@ TEST_F(ShowcaseInput, LeavesNothingHeld)
             continue;
         }
         ASSERT_TRUE(StillRunning());
-        ASSERT_EQ(Leftovers(false), "") << "after:" << Actions();
+        ASSERT_EQ(Lasting([&] { return Leftovers(false); }), "") << "after:" << Actions() << PictureOfScreen();
         CloseWhatIsOpen();
         ASSERT_TRUE(StillRunning());
-        ASSERT_EQ(Leftovers(true), "") << "after:" << Actions();
+        ASSERT_EQ(Lasting([&] { return Leftovers(true); }), "") << "after:" << Actions() << PictureOfScreen();
         ::SetForegroundWindow(showcase.MainFrame());
         ++nTried;
     }

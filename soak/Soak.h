@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <windows.h>
 
 /// Which trials this run makes. Trial `n` of a seed is the same whatever run makes it, so one can be made alone again.
 struct SoakRun
@@ -35,3 +36,6 @@ enum class OfferKind
 inline constexpr char kOfferWindowClass[] = "SoakDragOffer";
 /// Its title once its drag has started.
 inline constexpr char kOfferDragging[] = "Dragging";
+
+/// Starts a program, trying again a few times: under load the system now and then refuses a new process for a moment.
+bool StartProcess(std::string command, PROCESS_INFORMATION& process);

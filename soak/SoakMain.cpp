@@ -53,6 +53,19 @@ void ReadOptions(int argc, char** argv)
 }
 } // namespace
 
+bool StartProcess(std::string command, PROCESS_INFORMATION& process)
+{
+    constexpr int kAttempts = 4;
+    for (int nAttempt = 0; nAttempt < kAttempts; ++nAttempt)
+    {
+        STARTUPINFO startup{.cb = sizeof startup};
+        if (::CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            return true;
+        ::Sleep(500);
+    }
+    return false;
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--offer") == 0)
