@@ -221,6 +221,12 @@ public:
     }
 
     DWORD ProcessID() const { return m_process.dwProcessId; }
+    bool Owns(HWND hWnd) const
+    {
+        DWORD dwProcess = 0;
+        ::GetWindowThreadProcessId(hWnd, &dwProcess);
+        return hWnd && dwProcess == m_process.dwProcessId;
+    }
 
 private:
     HWND FindMainFrame() const
@@ -473,21 +479,33 @@ protected:
     /// buttons, or at last as the window manager closes them.
     void CloseWhatIsOpen()
     {
-        for (int nAttempt = 0; nAttempt < 12; ++nAttempt)
+        // What the last actions open may come a while after the showcase first answers.
+        constexpr int kQuietLooks = 5;
+        constexpr int kAttempts = 16;
+        int nQuiet = 0;
+        for (int nAttempt = 0; nAttempt < kAttempts && nQuiet < kQuietLooks && showcase.IsRunning();)
         {
-            if (!showcase.IsRunning())
-                return;
             // The modal one first: the windows it keeps waiting take no input.
             std::vector<HWND> dialogs = showcase.WindowsOfClass(kDialogClass);
             std::ranges::stable_partition(dialogs, [](HWND hDialog) { return ::IsWindowEnabled(hDialog) != FALSE; });
             const bool bMenus = !showcase.WindowsOfClass(kMenuClass).empty() || showcase.InMenu() ||
                                 !showcase.WindowsOfClass(kDroppedListClass).empty();
             if (dialogs.empty() && !bMenus)
-                return;
-            if (bMenus || nAttempt < 4)
             {
-                if (!dialogs.empty() && !bMenus)
-                    ::SetForegroundWindow(dialogs.front());
+                ++nQuiet;
+                ::Sleep(100);
+                showcase.Answers();
+                continue;
+            }
+            nQuiet = 0;
+            ++nAttempt;
+            // The keys go to the window in front, which a click outside the showcase may have changed.
+            if (!dialogs.empty() && !bMenus)
+                ::SetForegroundWindow(dialogs.front());
+            else if (!showcase.Owns(::GetForegroundWindow()))
+                ::SetForegroundWindow(showcase.MainFrame());
+            if (bMenus || nAttempt <= 4)
+            {
                 Log("closing: Escape, with the keyboard at " + Describe(::GetForegroundWindow()));
                 user.Key(VK_ESCAPE);
             }
