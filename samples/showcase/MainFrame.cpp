@@ -7,6 +7,7 @@
 #include "flyouts/Flyouts.h"
 #include "inspector/Inspector.h"
 #include "menus/Menus.h"
+#include "overview/Overview.h"
 #include "panels/Panels.h"
 #include "shortcuts/ShortcutKeys.h"
 #include "statusbar/StatusBar.h"
@@ -53,6 +54,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Flyouts>());
     m_features.push_back(std::make_unique<Customization>(*this));
     m_features.push_back(std::make_unique<TabSides>());
+    m_features.push_back(std::make_unique<Overview>());
     return 0;
 }
 

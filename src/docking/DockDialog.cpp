@@ -2,7 +2,7 @@
 
 #include <tvkctl/plugins/HelpPlugIns.h>
 
-IMPLEMENT_DYNCREATE(WTavikDockDialog, CDialog)
+IMPLEMENT_SERIAL(WTavikDockDialog, CDialog, 0)
 
 BEGIN_MESSAGE_MAP(WTavikDockDialog, CDialog)
     ON_WM_CREATE()

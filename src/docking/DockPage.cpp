@@ -5,7 +5,7 @@
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/module/Resources.h>
 
-IMPLEMENT_DYNCREATE(WTavikDockPPage, CPropertyPage)
+IMPLEMENT_SERIAL(WTavikDockPPage, CPropertyPage, 0)
 
 BEGIN_MESSAGE_MAP(WTavikDockPPage, CPropertyPage)
     ON_WM_LBUTTONDOWN()

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-IMPLEMENT_DYNCREATE(WTavikDockPSheet, CPropertySheet)
+IMPLEMENT_SERIAL(WTavikDockPSheet, CPropertySheet, 0)
 
 BEGIN_MESSAGE_MAP(WTavikDockPSheet, CPropertySheet)
     ON_WM_WINDOWPOSCHANGED()

@@ -49,13 +49,13 @@ void WTavikStatusBar::OnContextMenu(CWnd*, CPoint ptScreen)
                       NamedEntry(IDS_TAVIK_STATUS_HIDE, m_data.m_strName));
     if (!IsCustomizingAllowed(m_pTopLevelFrame))
     {
-        pMenu->DeleteMenu(ID_TAVIK_STATUS_CUSTOMIZE, MF_BYCOMMAND);
+        pMenu->DeleteMenu(ID_TAVIK_CUSTOMIZE, MF_BYCOMMAND);
         pMenu->DeleteMenu(ID_TAVIK_STATUS_RESET, MF_BYCOMMAND);
         RemoveTrailingSeparator(*pMenu);
     }
     else
     {
-        pMenu->EnableMenuItem(ID_TAVIK_STATUS_CUSTOMIZE, MF_BYCOMMAND | (HasRegions() || m_bCust ? MF_GRAYED : 0));
+        pMenu->EnableMenuItem(ID_TAVIK_CUSTOMIZE, MF_BYCOMMAND | (HasRegions() || m_bCust ? MF_GRAYED : 0));
         pMenu->ModifyMenu(ID_TAVIK_STATUS_RESET, MF_BYCOMMAND | MF_STRING, ID_TAVIK_STATUS_RESET,
                           NamedEntry(IDS_TAVIK_STATUS_RESET, m_data.m_strName));
         pMenu->EnableMenuItem(ID_TAVIK_STATUS_RESET, MF_BYCOMMAND | nWhileRegions);
@@ -113,9 +113,9 @@ void WTavikStatusBar::RunContextCommand(UINT nCommand)
         if (IsPositionedBottom() == (nCommand == ID_TAVIK_STATUS_TOP))
             RestorePreviousDockState();
         break;
-    case ID_TAVIK_STATUS_CUSTOMIZE:
+    case ID_TAVIK_CUSTOMIZE:
         if (NotifyOwner(*this, TAVIKN_CUSTOMIZE) == 0 && m_pTopLevelFrame)
-            PostToolBarCommand(*m_pTopLevelFrame, ID_TAVIK_STATUS_CUSTOMIZE);
+            PostToolBarCommand(*m_pTopLevelFrame, ID_TAVIK_CUSTOMIZE);
         break;
     default:
         HandleContextMenu(static_cast<int>(nCommand));

@@ -193,7 +193,8 @@ BOOL WTavikStatusBar::LoadTavikStatusBar(WTavikToolBarManager& manager, const UI
     if (!m_data.m_pManager)
         m_data.m_pManager = &manager;
 
-    const bool bUseDefaults = manager.UseCfgResources() && manager.UseCfgFiles();
+    // Without a customise manager an older file's commands cannot be mapped, so such a file is refused.
+    const bool bUseDefaults = manager.UseCfgResources() && manager.UseCfgFiles() && TVKUIGetCustomizeMgr();
     ConfigReader userFile = bUseFile && manager.UseCfgFiles() ? OpenUserFile(manager, pFile) : ConfigReader();
     const ConfigSources sources = ChooseConfigSources(kStatusBarFile, std::move(userFile), bUseDefaults);
 

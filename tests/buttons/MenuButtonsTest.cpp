@@ -4,6 +4,7 @@
 
 #include <tvkfwk/gdi/DC.h>
 #include <tvkfwk/gdi/SelectedObject.h>
+#include <tvkui/toolbar/ResourceIds.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -183,6 +184,51 @@ TEST_F(MenuButtons, AnEntryWithItsImageAboveItsTextHasRoomForBoth)
     EXPECT_GE(entry.Height(), 16 + 4 + dc.GetTextExtent("Red").cy);
     user.Key(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
+}
+
+TEST_F(MenuButtons, InCustomiseModeACommandImageMenuButtonsFaceIsChosenFromTheMenuOfFaces)
+{
+    LaunchWith({CMD_IMAGE_MENU});
+    auto& button = ItemAs<ImagePaintButton>(CMD_IMAGE_MENU);
+    WTavikToolBar::SetCustomizeMode(TRUE);
+    Settle();
+
+    constexpr DWORD kFace = CMBS_IMAGE_ON_BUTTON | CMBS_TEXT_ON_BUTTON;
+    struct Choice
+    {
+        std::vector<UINT> checked; ///< In the menu, on this bar of images, before the choice.
+        UINT nChosen;
+        DWORD dwFace; ///< After it.
+    };
+    const Choice choices[] = {
+        {{ID_TAVIK_BUTTON_DEFAULT_FACE, ID_TAVIK_BUTTON_TEXT_ONLY}, ID_TAVIK_BUTTON_IMAGE_ONLY, CMBS_IMAGE_ON_BUTTON},
+        {{ID_TAVIK_BUTTON_DEFAULT_FACE}, ID_TAVIK_BUTTON_TEXT_ONLY, CMBS_TEXT_ON_BUTTON},
+        {{ID_TAVIK_BUTTON_TEXT_ONLY}, ID_TAVIK_BUTTON_DEFAULT_FACE, CMBS_IMAGE_ON_BUTTON},
+    };
+    for (const Choice& choice : choices)
+    {
+        SCOPED_TRACE(choice.nChosen);
+        user.RightClick(CentreOf(button));
+        ASSERT_TRUE(WaitUntil([] { return OpenMenu() != nullptr; }));
+        const HMENU hMenu = OpenMenu();
+        std::vector<UINT> checked;
+        int nChosen = -1;
+        for (int i = 0; i < GetMenuItemCount(hMenu); ++i)
+        {
+            const UINT nID = GetMenuItemID(hMenu, i);
+            if (GetMenuState(hMenu, i, MF_BYPOSITION) & MF_CHECKED)
+                checked.push_back(nID);
+            nChosen = nID == choice.nChosen ? i : nChosen;
+        }
+        EXPECT_THAT(checked, testing::UnorderedElementsAreArray(choice.checked));
+        EXPECT_TRUE(GetMenuState(hMenu, ID_TAVIK_BUTTON_APPEARANCE, MF_BYCOMMAND) & MF_GRAYED);
+        CRect entry;
+        ASSERT_TRUE(GetMenuItemRect(nullptr, hMenu, nChosen, &entry));
+        user.Click(CentreOf(entry));
+        ASSERT_TRUE(WaitUntil([] { return OpenMenu() == nullptr; }));
+        EXPECT_EQ(button.GetCMBStyle() & kFace, choice.dwFace);
+    }
+    WTavikToolBar::SetCustomizeMode(FALSE);
 }
 
 TEST_F(MenuButtons, NoTipStandsOverTheMenuOfAButtonPressedAsSoonAsItIsReached)

@@ -32,7 +32,10 @@ struct Record
     Bytes Make() const
     {
         Bytes bytes;
-        bytes.U16(0xFFFF).U16(static_cast<std::uint16_t>(className.size())).Raw(className);
+        // The library's own dock classes have schema 0; the host's, made with IMPLEMENT_DYNCREATE, have none.
+        const bool bLibraryClass =
+            className == "WTavikDockDialog" || className == "WTavikDockPPage" || className == "WTavikDockPSheet";
+        bytes.U16(bLibraryClass ? 0 : 0xFFFF).U16(static_cast<std::uint16_t>(className.size())).Raw(className);
         bytes.U32(nID).U32(nPos).U32(nPrevPos).U32(nLine).Append(Rect(current));
         bytes.Append(Rect(CENTRED)).Append(Rect(PAGE)).Append(Rect(PAGE));
         // The last rectangles: floating, top, left, right, bottom; the current position's is the current one.

@@ -74,6 +74,21 @@ TEST_F(DockingManager, HidingAndShowingAgainRestoresEveryBarAndFrame)
     EXPECT_TRUE(FrameOf(LAYERS)->IsWindowVisible());
 }
 
+TEST_F(DockingManager, APrintPreviewHidesDockedAndFloatingPanelsAndBringsThemBack)
+{
+    FloatLayers();
+    CPrintPreviewState state;
+    frame->OnSetPreviewMode(TRUE, &state);
+    Settle();
+    EXPECT_FALSE(BarAt(DOCKBAR_LEFT).IsWindowVisible());
+    EXPECT_FALSE(Wnd(NOTES).IsWindowVisible());
+    EXPECT_FALSE(FrameOf(LAYERS)->IsWindowVisible());
+    frame->OnSetPreviewMode(FALSE, &state);
+    Settle();
+    EXPECT_TRUE(Wnd(NOTES).IsWindowVisible());
+    EXPECT_TRUE(FrameOf(LAYERS)->IsWindowVisible());
+}
+
 TEST_F(DockingManager, TheTabMenuClosesAPageOrItsWholeSheet)
 {
     user.Press(TabOf(LAYERS)).MoveTo(CentreOf(RectOf(SHAPES))).Release();

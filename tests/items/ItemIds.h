@@ -2,6 +2,8 @@
 
 #include "host/HostIds.h"
 
+#define IDR_ITEMS_MENU 200
+
 #define CMD_ZOOM (CMD_FIRST_FREE + 1)
 #define CMD_NAME (CMD_FIRST_FREE + 2)
 #define CMD_LEVEL (CMD_FIRST_FREE + 3)
@@ -14,3 +16,4 @@
 #define CMD_HOVER_A (CMD_FIRST_FREE + 10)
 #define CMD_HOVER_B (CMD_FIRST_FREE + 11)
 #define CMD_SWATCHES (CMD_FIRST_FREE + 12)
+#define CMD_HOVER_CELLS (CMD_FIRST_FREE + 13)

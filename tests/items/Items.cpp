@@ -96,6 +96,15 @@ void ColourCombo::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& 
     WTBICellCombo::CreateTavikToolBarItem(pBar, data);
 }
 
+void HoverCells::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
+{
+    Create(0, CRect(CPoint(0, 0), DefaultRect().Size()), pBar, GetID());
+    for (const COLORREF colour : {RGB(255, 0, 0), RGB(0, 160, 0), RGB(0, 0, 255), RGB(255, 255, 0)})
+        AddCell(colour);
+    SetDroppedWidth(4);
+    WTBIHoverTimerCellCombo::CreateTavikToolBarItem(pBar, data);
+}
+
 void SwatchStrip::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
 {
     Create(0, CRect(CPoint(0, 0), DefaultRect().Size()), pBar, GetID());
@@ -123,9 +132,10 @@ void Items::SetUp()
     itemTable.push_back({CMD_HOVER_A, 0, &HoverCombo::ConstructItem});
     itemTable.push_back({CMD_HOVER_B, 0, &HoverCombo::ConstructItem});
     itemTable.push_back({CMD_SWATCHES, 0, &SwatchStrip::ConstructItem});
+    itemTable.push_back({CMD_HOVER_CELLS, 0, &HoverCells::ConstructItem});
     bars = {{"Controls", BAR_FIRST_FREE, {CMD_NEW, CMD_ZOOM, CMD_NAME, CMD_LEVEL, CMD_SIZE}},
             {"Spins", BAR_FIRST_FREE + 1, {CMD_POSITION, CMD_ANGLE, CMD_COLOUR, CMD_EXTENT, CMD_OPEN}},
-            {"Hover", BAR_FIRST_FREE + 2, {CMD_HOVER_A, CMD_SAVE, CMD_HOVER_B}},
+            {"Hover", BAR_FIRST_FREE + 2, {CMD_HOVER_A, CMD_SAVE, CMD_HOVER_B, CMD_HOVER_CELLS}},
             {"Swatches", BAR_FIRST_FREE + 3, {CMD_SWATCHES}}};
     frameRect = CRect(60, 60, 960, 560);
     Launch();

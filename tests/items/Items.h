@@ -139,6 +139,16 @@ public:
     OkCounts counts;
 };
 
+/// A cell combo that drops its grid when the user slides onto it with another list open.
+class HoverCells : public WTBIHoverTimerCellCombo
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new HoverCells; }
+    HoverCells() { SetDefaultDimensions(30, 22, 30, 22); }
+
+    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
+};
+
 /// A strip of more colours than it shows, on a bar of its own.
 class SwatchStrip : public WTBICellBarContainer
 {

@@ -2,8 +2,20 @@
 
 #include "Items.h"
 
+#include <tvkui/customize/DialogToolBar.h>
+
 using testing::Contains;
 using testing::Not;
+
+namespace
+{
+/// With a master menu, whose category "Lists" the customisation palette can show.
+class ItemsOnThePalette : public Items
+{
+protected:
+    void Register(WCustomizeMgr& manager) override { manager.Initialize(IDR_ITEMS_MENU); }
+};
+} // namespace
 
 TEST_F(Items, AComboTellsItsItemOfAChoiceOrACancelAndKeepsThatFromTheBar)
 {
@@ -43,6 +55,24 @@ TEST_F(Items, AComboDropsAListAsLongAsItsEntriesNeed)
     EXPECT_EQ(nEntries, 3);
     user.Key(VK_ESCAPE);
     EXPECT_EQ(WindowRect(combo).Height(), RectOf(CMD_ZOOM).Height());
+}
+
+TEST_F(ItemsOnThePalette, AComboOnTheCustomisationPaletteCanAlwaysBeTypedIn)
+{
+    CWnd holder;
+    holder.CreateEx(WS_EX_TOOLWINDOW, nullptr, "Buttons", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(600, 100, 900, 260),
+                    frame, 0);
+    auto* pPalette = new WTavikDialogToolBar; // Goes with its window.
+    ASSERT_TRUE(pPalette->Create(&holder, frame, holder.GetClientRect()));
+    ASSERT_TRUE(pPalette->Populate("Lists"));
+    WTBIArray* pItems = pPalette->GetItemArray(0);
+    ASSERT_TRUE(pItems && pItems->GetSize() == 1);
+    const auto* pCombo = dynamic_cast<CComboBox*>(pItems->GetAt(0));
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_EQ(pCombo->GetStyle() & 0x3, DWORD{CBS_DROPDOWN});
+    EXPECT_EQ(ItemOf<HoverCombo>(CMD_HOVER_A).GetStyle() & 0x3, DWORD{CBS_DROPDOWNLIST})
+        << "its own bar keeps the host's";
+    holder.DestroyWindow();
 }
 
 TEST_F(Items, AnEditsNotificationsReachItsItemAndReturnTakesItsText)
@@ -125,8 +155,16 @@ TEST_F(Items, SlidingFromADroppedComboToAHoverComboDropsThatOne)
     user.MoveTo(CentreOf(second));
     ASSERT_TRUE(WaitUntil([&] { return second.GetDroppedState() && !first.GetDroppedState(); }));
     EXPECT_TRUE(second.HasHoverCapture());
-    user.Key(VK_ESCAPE);
+
+    // A grid of cells takes over in the same way.
+    HoverCells& cells = ItemOf<HoverCells>(CMD_HOVER_CELLS);
+    user.MoveTo(CentreOf(cells));
+    ASSERT_TRUE(WaitUntil([&] { return cells.GetDroppedState() && !second.GetDroppedState(); }));
+    EXPECT_TRUE(cells.HasHoverCapture());
     EXPECT_FALSE(second.HasHoverCapture());
+    user.Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([&] { return !cells.GetDroppedState(); }));
+    EXPECT_FALSE(cells.HasHoverCapture());
 }
 
 TEST_F(Items, ASwatchStripTurnsWithItsBarAndDropsItsGridAwayFromTheEdge)

@@ -1,5 +1,7 @@
 #include "StatusBarHost.h"
 
+#include <tvkui/core/UiData.h>
+
 #include <stdexcept>
 
 StatusBarHost::StatusBarHost()
@@ -35,8 +37,12 @@ void StatusBarHost::Load()
     statusBar = std::make_unique<WTavikStatusBar>();
     if (!statusBar->Create(frame))
         throw std::runtime_error("the status bar could not be created");
+    WCustomizeMgr* const pManager = TVKUIGetCustomizeMgr();
+    if (withoutCustomizeMgr)
+        GetTvkUiData()->Forget(pManager);
     statusBar->LoadTavikStatusBar(statusItems.data(), static_cast<int>(statusItems.size()), TRUE, hostStyle,
                                   statusFile);
+    GetTvkUiData()->SetCustomizeMgr(pManager);
     frame->RecalcLayout();
 }
 

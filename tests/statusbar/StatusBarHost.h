@@ -48,6 +48,8 @@ protected:
     UINT hostStyle = WTavikStatusBar::SB_ONE_LINE;
     /// Registers the two default files as those of layout versions 6 and 7.
     bool withDefaults = false;
+    /// The status bar is loaded while the host has no customise manager.
+    bool withoutCustomizeMgr = false;
     CFile* statusFile = nullptr;
     std::unique_ptr<WTavikStatusBar> statusBar;
 };

@@ -161,7 +161,7 @@ TEST_F(StatusBar, RegionsDisableOrSuppressTheContextMenu)
     user.RightClick(StatusBackground());
     HMENU hMenu = OpenMenu();
     ASSERT_TRUE(hMenu);
-    for (const UINT nID : {ID_TAVIK_STATUS_CUSTOMIZE, ID_TAVIK_STATUS_RESET})
+    for (const UINT nID : {ID_TAVIK_CUSTOMIZE, ID_TAVIK_STATUS_RESET})
         EXPECT_TRUE(GetMenuState(hMenu, nID, MF_BYCOMMAND) & MF_GRAYED) << nID;
     EXPECT_TRUE(GetMenuState(GetSubMenu(hMenu, 2), ID_TAVIK_STATUS_TWO_LINES, MF_BYCOMMAND) & MF_GRAYED);
     user.Key(VK_ESCAPE);

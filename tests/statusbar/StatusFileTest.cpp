@@ -133,6 +133,18 @@ TEST_F(StatusFile, AnOlderFileIsMergedWithTheDefaultsItWasMadeFrom)
     EXPECT_TRUE(Status().HasTwoLines());
 }
 
+TEST_F(StatusFile, AnOlderFileIsRefusedWithOneMessageWhileNoCustomiseManagerCanMapItsCommands)
+{
+    withoutCustomizeMgr = true;
+    folder.Write(STATUS_FILE, Header(300).Append(Record(0x20, 3, {{1, {CMD_CAPS}}, {2, {CMD_NUM}}})));
+    boxes.Expect();
+    Launch();
+    EXPECT_THAT(boxes.Shown().at(0).text, testing::HasSubstr("not supported"));
+    EXPECT_EQ(Groups(), (std::vector<std::vector<UINT>>{
+                            {CMD_TIME, CMD_NUM, CMD_CAPS}, {CMD_PANEL, CMD_WIDE}, {CMD_DATE}, {CMD_SCROLL}}));
+    EXPECT_TRUE(Status().IsPositionedBottom());
+}
+
 TEST_F(StatusFile, ACurrentFileIsReadAsItIsAndWithoutAFileTheDefaultIsUsed)
 {
     withDefaults = true;

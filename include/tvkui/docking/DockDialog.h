@@ -9,7 +9,7 @@
 /// overriding CreateDockingObj (a child template: WS_CHILD, no caption).
 class TVKUI_API WTavikDockDialog : public WPlugInWindow<CDialog>, public WTavikDockObj
 {
-    DECLARE_DYNCREATE(WTavikDockDialog)
+    DECLARE_SERIAL(WTavikDockDialog)
 
 public:
     WTavikDockDialog();

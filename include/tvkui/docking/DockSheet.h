@@ -14,7 +14,7 @@ class WTavikDockPSheet;
 /// and dropped on its own is wrapped in a new sheet. Its window is made when it is first shown.
 class TVKUI_API WTavikDockPPage : public WPlugInWindow<CPropertyPage>, public WTavikDockObj
 {
-    DECLARE_DYNCREATE(WTavikDockPPage)
+    DECLARE_SERIAL(WTavikDockPPage)
 
 public:
     WTavikDockPPage();
@@ -99,7 +99,7 @@ private:
 /// its pages through a WTavikDockTab. It owns its pages.
 class TVKUI_API WTavikDockPSheet : public WPlugInWindow<CPropertySheet>, public WTavikDockObj
 {
-    DECLARE_DYNCREATE(WTavikDockPSheet)
+    DECLARE_SERIAL(WTavikDockPSheet)
 
 public:
     WTavikDockPSheet();

@@ -65,8 +65,6 @@ class TVKUI_API WTBHoverTimerCombo : public WTavikToolBarCombo, public WHoverTim
     DECLARE_DYNAMIC(WTBHoverTimerCombo)
 
 public:
-    static constexpr char CLIENT_NAME[] = "WTBHoverTimerCombo";
-
     WTBHoverTimerCombo() : WHoverTimerComboHelper(static_cast<CComboBox&>(*this)) {}
 
     static WTavikToolBarItem* ConstructItem();

@@ -1,13 +1,14 @@
 #pragma once
 
-// The status bar's context menu and its commands.
+#include <tvkui/toolbar/ResourceIds.h>
+
+// The status bar's context menu and its commands; its Customize entry is the toolbars' ID_TAVIK_CUSTOMIZE.
 #define IDR_TAVIK_STATUS_BAR_MENU 21779
 #define ID_TAVIK_STATUS_HIDE 0xD002
 #define ID_TAVIK_STATUS_ONE_LINE 0xD025
 #define ID_TAVIK_STATUS_TWO_LINES 0xD026
 #define ID_TAVIK_STATUS_TOP 0xD027
 #define ID_TAVIK_STATUS_BOTTOM 0xD028
-#define ID_TAVIK_STATUS_CUSTOMIZE 0xD066
 #define ID_TAVIK_STATUS_RESET 21771
 
 // The status bar's strings. The reset entry's text has the same ID as its command.

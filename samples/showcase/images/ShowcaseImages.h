@@ -48,4 +48,5 @@ enum
     kImageExit = 40,
     kImageShapes = 41,
     kImageFrontBack = 42,
+    kImageGridSteps = 43,
 };

@@ -156,7 +156,8 @@ private:
     SelectionWatch m_watch;
 };
 
-class FontCombo : public WTavikToolBarCombo
+/// With a list open, resting the mouse on it, or on the fill, drops that one's list instead.
+class FontCombo : public WTBHoverTimerCombo
 {
 public:
     FontCombo() { SetDefaultDimensions(112, 22, 112, 22); }
@@ -166,7 +167,7 @@ public:
         Create(WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, AtOrigin(DefaultRect().Size()), pBar, GetID());
         for (const char* pszFace : kFaces)
             AddString(pszFace);
-        WTavikToolBarCombo::CreateTavikToolBarItem(pBar, data);
+        WTBHoverTimerCombo::CreateTavikToolBarItem(pBar, data);
     }
 
     void Ok() override
@@ -360,7 +361,7 @@ private:
     SelectionWatch m_watch;
 };
 
-class FillCombo : public WTBICellCombo
+class FillCombo : public WTBIHoverTimerCellCombo
 {
 public:
     FillCombo()
@@ -377,7 +378,7 @@ public:
         for (const COLORREF fill : kFills)
             AddCell(fill);
         SetDroppedWidth(8);
-        WTBICellCombo::CreateTavikToolBarItem(pBar, data);
+        WTBIHoverTimerCellCombo::CreateTavikToolBarItem(pBar, data);
     }
 
     void Ok() override

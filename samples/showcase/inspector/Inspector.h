@@ -7,7 +7,8 @@
 class WTavikToolBarItem;
 
 /// The controls of the inspector bar, which show what is selected and change it: the zoom of the page; the text,
-/// typeface and size of one shape's text, its place, size and outline; the fill of the selected shapes.
+/// typeface and size of one shape's text, its place, size and outline; the fill of the selected shapes. With the list
+/// of the typeface or the fill open, resting the mouse on the other drops its list instead.
 class Inspector : public Feature
 {
 public:

@@ -73,6 +73,13 @@ int PageView::ZoomAfter(UINT nID) const
     return std::clamp(m_nZoom + (nID == ID_VIEW_ZOOM_IN ? kZoomStep : -kZoomStep), kLeastZoom, kMostZoom);
 }
 
+void PageView::SetGridStep(int nStep)
+{
+    m_nGridStep = nStep == kFineGrid ? kFineGrid : kCoarseGrid;
+    if (m_bGrid)
+        Invalidate();
+}
+
 void PageView::OnGrid()
 {
     m_bGrid = !m_bGrid;
@@ -102,7 +109,7 @@ CRect PageView::ToClient(const CRect& pageRect) const
 
 CPoint PageView::Snapped(CPoint pagePoint) const
 {
-    const int nStep = m_bSnap ? kGridStep : 1;
+    const int nStep = m_bSnap ? m_nGridStep : 1;
     return {MulDiv(pagePoint.x, 1, nStep) * nStep, MulDiv(pagePoint.y, 1, nStep) * nStep};
 }
 
@@ -166,9 +173,9 @@ void PageView::DrawPaper(CDC& dc) const
     if (!m_bGrid)
         return;
 
-    for (int x = kGridStep; x < PageDocument::kPageSize.cx; x += kGridStep)
+    for (int x = m_nGridStep; x < PageDocument::kPageSize.cx; x += m_nGridStep)
         dc.FillSolidRect(paper.left + MulDiv(x, m_nZoom, kActualSize), paper.top, 1, paper.Height(), kGridColour);
-    for (int y = kGridStep; y < PageDocument::kPageSize.cy; y += kGridStep)
+    for (int y = m_nGridStep; y < PageDocument::kPageSize.cy; y += m_nGridStep)
         dc.FillSolidRect(paper.left, paper.top + MulDiv(y, m_nZoom, kActualSize), paper.Width(), 1, kGridColour);
 }
 

@@ -15,6 +15,9 @@ public:
     static constexpr int kActualSize = 100;
     static constexpr int kLeastZoom = 25;
     static constexpr int kMostZoom = 400;
+    /// The spacing of the grid's lines, in pixels of the page.
+    static constexpr int kFineGrid = 8;
+    static constexpr int kCoarseGrid = 16;
 
     /// The view in the active window, or null.
     static PageView* Active();
@@ -26,12 +29,13 @@ public:
     /// In percent.
     int GetZoom() const { return m_nZoom; }
     void SetZoom(int nZoom);
+    int GetGridStep() const { return m_nGridStep; }
+    /// kFineGrid or kCoarseGrid: where the grid's lines are, and where shapes snap to.
+    void SetGridStep(int nStep);
     /// Where on the page the pointer is, while it is over this view.
     std::optional<CPoint> PointerOnPage() const;
 
 private:
-    static constexpr int kGridStep = 16;
-
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     // Coordinates and scrolling
@@ -81,6 +85,7 @@ private:
     UINT m_nTool = ID_TOOL_SELECT;
     int m_nZoom = kActualSize;
     bool m_bGrid = true;
+    int m_nGridStep = kCoarseGrid;
     bool m_bSnap = true;
     std::optional<Shape> m_newShape; ///< The shape that is being drawn.
 };

@@ -6,6 +6,8 @@
 #include "images/CommonImages.h"
 #include "images/ShowcaseImages.h"
 #include "inspector/Inspector.h"
+#include "overview/Overview.h"
+#include "overview/OverviewIds.h"
 #include "statusbar/StatusItems.h"
 #include "tabs/PageTabs.h"
 
@@ -102,6 +104,11 @@ ItemData g_items[] = {
     {ID_BUTTONS_PALETTE, 0, &Buttons::ConstructPalette, kImagePalette, 0, Buttons::PaletteData()},
     {ID_BUTTONS_SWATCH, 0, &Buttons::ConstructSwatch},
     {ID_BUTTONS_SHAPE_PICKER, 0, &Buttons::ConstructShapePicker},
+    {ID_OVERVIEW_COUNT, 0, &Overview::ConstructCount},
+    {ID_OVERVIEW_COVERAGE, 0, &Overview::ConstructCoverage},
+    // Its lower half sends the next command, ID_GRID_COARSE.
+    {ID_GRID_FINE, 0, &WTBStackedRadioButton::ConstructItem, kImageGridSteps},
+    {ID_OVERVIEW_LINE_COLOURS, 0, &Overview::ConstructLineColours},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "CommandIds.h"
 #include "flyouts/Flyouts.h"
 #include "ItemTable.h"
+#include "overview/OverviewIds.h"
 
 #include <tvkui/toolbar.h>
 
@@ -52,6 +53,11 @@ constexpr UINT kArrange[] = {
 constexpr UINT kWindow[] = {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ};
 
 constexpr UINT kPages[] = {ID_PAGE_TABS};
+
+constexpr UINT kOverview[] = {
+    ID_OVERVIEW_COUNT, ID_OVERVIEW_COVERAGE, TB_SPACER_ID,
+    ID_GRID_FINE, TB_SPACER_ID,
+    ID_OVERVIEW_LINE_COLOURS};
 // clang-format on
 
 struct DefaultBar
@@ -80,6 +86,8 @@ constexpr DefaultBar kDefaultBars[] = {
     {"Align", ID_BAR_ALIGN, kAlign, BARSTATE_FLOATING, {300, 400}},
     {"Zoom", ID_BAR_ZOOM, kZoom, BARSTATE_FLOATING, {300, 500}},
     {"Buttons", ID_BAR_BUTTONS, kButtonsBar, BARSTATE_VISIBLE, {-2, 150}},
+    // Its texts need the width of a horizontal bar.
+    {"Overview", ID_BAR_OVERVIEW, kOverview, BARSTATE_VISIBLE | BARSTYLE_NO_VERTICAL_DOCK, {-1, 150}},
 };
 
 /// One choice within one group of the system style.
