@@ -45,6 +45,13 @@ class MainFrame : public WTavikSDIFrameWnd
         WTavikSDIFrameWnd::OnClose();
     }
 
+    // The library's shared colours are renewed first, since the bars repaint with them.
+    void OnSysColorChange()
+    {
+        TVKUI_OnSysColorChange();
+        WTavikSDIFrameWnd::OnSysColorChange();
+    }
+
     void OnSetFocus(CWnd*) { m_note.SetFocus(); }
     void OnNew() { m_note.SetWindowText(""); }
     void OnUndo() { m_note.SendMessage(WM_UNDO); }
@@ -68,6 +75,7 @@ BEGIN_MESSAGE_MAP(MainFrame, WTavikSDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_SETFOCUS()
+    ON_WM_SYSCOLORCHANGE()
     ON_COMMAND(ID_FILE_NEW, &MainFrame::OnNew)
     ON_COMMAND(ID_EDIT_UNDO, &MainFrame::OnUndo)
     ON_COMMAND(ID_EDIT_CUT, &MainFrame::OnCut)

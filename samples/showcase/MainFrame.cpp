@@ -15,15 +15,33 @@
 #include "tabs/TabSides.h"
 #include "toolbars/ToolBars.h"
 
+#include <algorithm>
+#include <optional>
+#include <tvkui/core/UiData.h>
+
 namespace
 {
 constexpr CSize kPreferredSize(1180, 800);
+constexpr char kFrameSection[] = "Frame";
+constexpr char kPlacementKey[] = "Placement";
+
+/// Where and how the frame was when the program last closed.
+std::optional<WINDOWPLACEMENT> StoredPlacement()
+{
+    WINDOWPLACEMENT placement{.length = sizeof placement};
+    if (!::GetPrivateProfileStructA(kFrameSection, kPlacementKey, &placement, sizeof placement,
+                                    GetTvkUiData()->GetProfileFile()) ||
+        placement.length != sizeof placement)
+        return std::nullopt;
+    return placement;
 }
+} // namespace
 
 BEGIN_MESSAGE_MAP(MainFrame, WTavikMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_ENDSESSION()
+    ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
 BOOL MainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -34,6 +52,16 @@ BOOL MainFrame::PreCreateWindow(CREATESTRUCT& cs)
     cs.cy = std::min<int>(kPreferredSize.cy, workArea.Height());
     cs.x = workArea.CenterPoint().x - cs.cx / 2;
     cs.y = workArea.CenterPoint().y - cs.cy / 2;
+    // The bars are laid out for the size that the frame is made with, so it is made where the user left it, as far
+    // as that is on this screen.
+    if (const auto placement = StoredPlacement())
+    {
+        const CRect left = placement->rcNormalPosition;
+        cs.cx = std::min<int>(left.Width(), workArea.Width());
+        cs.cy = std::min<int>(left.Height(), workArea.Height());
+        cs.x = std::clamp<int>(left.left, workArea.left, workArea.right - cs.cx);
+        cs.y = std::clamp<int>(left.top, workArea.top, workArea.bottom - cs.cy);
+    }
     return WTavikMDIFrameWnd::PreCreateWindow(cs);
 }
 
@@ -75,9 +103,31 @@ void MainFrame::SaveFeatures()
         pFeature->Save();
 }
 
+int MainFrame::FirstShowCommand(int nCmdShow)
+{
+    const auto placement = StoredPlacement();
+    return placement && placement->showCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : nCmdShow;
+}
+
+void MainFrame::SavePlacement()
+{
+    WINDOWPLACEMENT placement{};
+    if (GetWindowPlacement(&placement))
+        ::WritePrivateProfileStructA(kFrameSection, kPlacementKey, &placement, sizeof placement,
+                                     GetTvkUiData()->GetProfileFile());
+}
+
+// The library's shared colours and tip measures are renewed first, since the bars repaint with them.
+void MainFrame::OnSysColorChange()
+{
+    TVKUI_OnSysColorChange();
+    WTavikMDIFrameWnd::OnSysColorChange();
+}
+
 void MainFrame::OnClose()
 {
     SaveFeatures();
+    SavePlacement();
     WTavikMDIFrameWnd::OnClose();
 }
 

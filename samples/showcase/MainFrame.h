@@ -12,6 +12,8 @@ class MainFrame : public WTavikMDIFrameWnd
 public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(MappedMessage& message) override;
+    /// How the frame is first shown: maximised when the user left it so, else as `nCmdShow` says.
+    static int FirstShowCommand(int nCmdShow);
 
 private:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -19,7 +21,9 @@ private:
 
     int OnCreate(LPCREATESTRUCT pCreate);
     void OnClose();
+    void SavePlacement();
     void OnEndSession(BOOL bEnding);
+    void OnSysColorChange();
     DECLARE_MESSAGE_MAP()
 
     std::vector<std::unique_ptr<Feature>> m_features;

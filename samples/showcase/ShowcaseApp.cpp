@@ -83,7 +83,7 @@ BOOL ShowcaseApp::OpenMainFrame()
         return FALSE;
     m_pMainWnd = pFrame;
     LoadTavikMenus();
-    pFrame->ShowWindow(m_nCmdShow);
+    pFrame->ShowWindow(MainFrame::FirstShowCommand(m_nCmdShow));
     return TRUE;
 }
 

@@ -2,7 +2,6 @@
 
 #include <tvkui/core/Category.h>
 #include <tvkui/core/IDManager.h>
-#include <tvkui/core/Mnemonics.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/Command.h>
 
@@ -68,8 +67,8 @@ void WCategoryMenuButton::Update(BOOL bForce)
     const HTREEITEM hParent = hCaret ? m_pTree->GetParentItem(hCaret) : nullptr;
     if (hParent && !m_pTree->ItemHasChildren(hCaret))
     {
+        // A custom category's item holds its real name, mnemonic marks and all.
         m_pTree->GetTreeItemText(hParent, strName);
-        StripMnemonic(strName, kStripAll);
         WCategory* pCategory = pIDManager->GetCustomCategory(strName);
         if (!pCategory || !(pCategory->GetStyles() & command_tree::CreatesCommands))
             strName.Empty();
@@ -77,7 +76,10 @@ void WCategoryMenuButton::Update(BOOL bForce)
     MakeMenu();
     if (strName == m_strMenuCategory)
         return;
-    SetWindowText(CString::Formatted(m_strMenuButtonFormat, strName.GetString()));
+    // The name reads as in the tree; the format's own mnemonic stays the button's.
+    CString strShown = strName;
+    strShown.Replace("&", "&&");
+    SetWindowText(CString::Formatted(m_strMenuButtonFormat, strShown.GetString()));
     // The button draws its face itself and is not told of a new text.
     Invalidate();
     m_strMenuCategory = strName;

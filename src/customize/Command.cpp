@@ -77,6 +77,14 @@ void WCommand::OnCopyCommand()
 // Filling
 // ====================================================================================================================
 
+void WCommand::RefillIfChangedElsewhere()
+{
+    if (m_UpdateTime <= m_LocalTime)
+        return;
+    FillTree(0U);
+    m_LocalTime = m_UpdateTime;
+}
+
 void WCommand::FillTree(UINT nSelect)
 {
     Fill(nSelect, nullptr, nullptr);

@@ -4,12 +4,23 @@
 
 #include <tvkfwk/ole/DataSource.h>
 #include <tvkui/core/CommandInfo.h>
+#include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/Mnemonics.h>
+#include <tvkui/core/UiData.h>
+#include <tvkui/customize/ToolPage.h>
 
 void WToolBarCommand::GetTreeItemText(HTREEITEM hItem, CString& strText) const
 {
     WCommand::GetTreeItemText(hItem, strText);
     strText.Replace("&", "&&");
+}
+
+BOOL WToolBarCommand::OnAddRemoveCommand()
+{
+    // The palette shows the category as it is now.
+    if (m_pParentPage)
+        m_pParentPage->_UpdateCustomCategory(CString(), TRUE);
+    return WCommand::OnAddRemoveCommand();
 }
 
 BOOL WToolBarCommand::FilterCommandCategories(CString& strCategory, CString& strCommand, UINT)
@@ -33,12 +44,22 @@ END_MESSAGE_MAP()
 
 BOOL WMenuCommand::FilterCommandCategories(CString& strCategory, CString& strCommand, UINT)
 {
-    const bool bCategory = strCommand.IsEmpty();
-    CString& strTested = bCategory ? strCategory : strCommand;
+    CString& strTested = strCommand.IsEmpty() ? strCategory : strCommand;
     if (!(GetCommandUIFlags(strTested) & kMenuCommand))
         return FALSE;
-    StripMnemonic(strTested, bCategory ? kStripAll : kStripShortcut);
+    // The tree shows names as the user reads them; GetEntryName gives an entry its mnemonic back.
+    StripMnemonic(strTested, kStripAll);
     return TRUE;
+}
+
+CString WMenuCommand::GetEntryName(HTREEITEM hItem) const
+{
+    const CString strShown = GetItemText(hItem);
+    WCustomizeMgr* pManager = TVKUIGetCustomizeMgr();
+    if (GetItemData(hItem) == kDynamicCommand || !pManager)
+        return strShown;
+    const CString strName = pManager->GetCommandInformation(static_cast<UINT>(GetItemData(hItem))).GetCommandName(TRUE);
+    return strName.IsEmpty() ? strShown : strName;
 }
 
 BOOL WMenuCommand::OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects, WDragSourceManager*&)

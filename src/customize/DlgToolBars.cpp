@@ -3,6 +3,7 @@
 #include "customize/BarList.h"
 #include "toolbar/BarWalks.h"
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkctl/plugins/TrackPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
@@ -61,6 +62,7 @@ BEGIN_MESSAGE_MAP(WDlgToolBars, CDialog)
     ON_NOTIFY(LVN_ENDLABELEDIT, IDC_TOOLBAR_LIST, &WDlgToolBars::OnEndLabelEdit)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_TOOLBAR_LIST, &WDlgToolBars::OnItemChangedList)
     ON_NOTIFY(LVN_KEYDOWN, IDC_TOOLBAR_LIST, &WDlgToolBars::OnKeyDownList)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_TOOLBAR_LIST, &WDlgToolBars::OnDrawList)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_TVK_ENABLETRACKPLUGIN, &WDlgToolBars::OnEnableTrackPlugin)
     ON_MESSAGE(WM_RESTART_LABEL_EDIT, &WDlgToolBars::OnRestartLabelEdit)
@@ -482,4 +484,9 @@ void WDlgToolBars::OnOK()
     CDialog::OnOK();
     if (m_pFrame)
         m_pFrame->RecalcLayout(TRUE);
+}
+
+void WDlgToolBars::OnDrawList(NMHDR* pHeader, LRESULT* pResult)
+{
+    *pResult = DrawListSelection(*reinterpret_cast<NMLVCUSTOMDRAW*>(pHeader));
 }

@@ -3,6 +3,7 @@
 #include "customize/BarList.h"
 #include "toolbar/BarWalks.h"
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkctl/environment/Environment.h>
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
@@ -51,6 +52,7 @@ BEGIN_MESSAGE_MAP(WUICustomizePage, CPropertyPage)
     ON_NOTIFY(LVN_ENDLABELEDIT, IDC_TOOLBAR_LIST, &WUICustomizePage::OnEndLabelEditBarList)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_TOOLBAR_LIST, &WUICustomizePage::OnItemChangedBarList)
     ON_NOTIFY(LVN_KEYDOWN, IDC_TOOLBAR_LIST, &WUICustomizePage::OnKeyDownBarList)
+    ON_NOTIFY(NM_CUSTOMDRAW, IDC_TOOLBAR_LIST, &WUICustomizePage::OnDrawBarList)
     ON_WM_CONTEXTMENU()
     ON_WM_HSCROLL()
     ON_WM_WINDOWPOSCHANGED()
@@ -411,4 +413,9 @@ void WUICustomizePage::OnWindowPosChanged(WINDOWPOS* pPos)
     if (pPos->flags & SWP_SHOWWINDOW)
         UpdatePage();
     Default();
+}
+
+void WUICustomizePage::OnDrawBarList(NMHDR* pHeader, LRESULT* pResult)
+{
+    *pResult = DrawListSelection(*reinterpret_cast<NMLVCUSTOMDRAW*>(pHeader));
 }

@@ -10,6 +10,8 @@
 #include <tvkui/core/MenuShortcuts.h>
 #include <tvkui/core/UiData.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -34,6 +36,21 @@ std::vector<const WShortcutKey*> ShortcutsOf(const WSCKManager& manager, UINT nT
         manager.GetNextShortcut(nTableID, nCommand, pos, pShortcut);
         shortcuts.push_back(pShortcut);
     }
+    return shortcuts;
+}
+
+/// The shortest to press and to read first: a menu and a tip show only the first, and a command's shortcuts come
+/// back from the file in another order than they were given, so that order must not decide which one that is.
+std::vector<const WShortcutKey*> InShownOrder(std::vector<const WShortcutKey*> shortcuts)
+{
+    const auto measure = [](const WShortcutKey* pShortcut) {
+        WKeySequence sequence;
+        pShortcut->GetKeySequence(&sequence);
+        CString strText;
+        pShortcut->GetKeyText(strText);
+        return std::pair(sequence.GetStrokes().size(), strText.GetLength());
+    };
+    std::ranges::stable_sort(shortcuts, {}, measure);
     return shortcuts;
 }
 
@@ -109,13 +126,13 @@ void WSCKManager::GetShortcutStrings(UINT nCommand, CString& strKeys) const
     strKeys.Empty();
     if (m_nCurrentTableID != m_nDefaultTableID)
     {
-        for (const WShortcutKey* pShortcut : ShortcutsOf(*this, m_nDefaultTableID, nCommand))
+        for (const WShortcutKey* pShortcut : InShownOrder(ShortcutsOf(*this, m_nDefaultTableID, nCommand)))
         {
             if (!IsHiddenByCurrentTable(*pShortcut))
                 AppendLine(strKeys, *pShortcut);
         }
     }
-    for (const WShortcutKey* pShortcut : ShortcutsOf(*this, m_nCurrentTableID, nCommand))
+    for (const WShortcutKey* pShortcut : InShownOrder(ShortcutsOf(*this, m_nCurrentTableID, nCommand)))
         AppendLine(strKeys, *pShortcut);
 }
 

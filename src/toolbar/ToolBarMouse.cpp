@@ -53,7 +53,7 @@ void WTavikToolBar::OnLButtonDown(UINT nFlags, CPoint pt)
     {
         DragBegin(pt);
     }
-    else if (UsePianoEffect())
+    else if (UsePianoEffect() && !pItem->KeepsItsPress())
     {
         StartPianoEffect(nFlags, pt);
     }

@@ -3,6 +3,7 @@
 #include <tvkctl/tvkctl.h>
 #include <tvkfwk/documents/DocTemplate.h>
 #include <tvkfwk/module/Resources.h>
+#include <tvkfwk/scopes/ScopeExit.h>
 
 namespace
 {
@@ -15,6 +16,24 @@ HMODULE ModuleOf(const void* pAddress)
 }
 
 using Startup = CoreTest;
+
+/// Answers the control library's tip query with one tip for the whole of it.
+class TippedControl : public CWnd
+{
+    LRESULT WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) override
+    {
+        if (nMessage != WM_TVK_TIPQUERY)
+            return CWnd::WindowProc(nMessage, wParam, lParam);
+        WTipQuery& query = *reinterpret_cast<WTipQuery*>(lParam);
+        if (wParam == TIPQUERY_SUPPORT)
+            query.dwFlags |= TIPQUERY_HAS_TIPS;
+        else if (wParam == TIPQUERY_HIT_TEST)
+            query.nIndex = 1;
+        else
+            lstrcpyn(query.pszText, "A control's tip", query.nTextLength + 1);
+        return 1;
+    }
+};
 } // namespace
 
 TEST(Modules, ClassesAndResourcesAreFoundInWhicheverModuleHasThem)
@@ -98,4 +117,38 @@ TEST_F(Startup, TipWidthCountsCharactersOfTheTipFont)
     TVKUISetTipWidth(10);
     TVKUI_OnSysColorChange();
     EXPECT_EQ(TVKUIGetTipWidth(), static_cast<int>(10 * fCharWidth));
+
+    // The system's fonts change for every program at once, so they are put back whatever happens here.
+    NONCLIENTMETRICS metrics{.cbSize = sizeof metrics};
+    SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const NONCLIENTMETRICS before = metrics;
+    const ScopeExit restore([&] {
+        SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof before, const_cast<NONCLIENTMETRICS*>(&before), 0);
+        TVKUI_OnSettingChange(SPI_SETNONCLIENTMETRICS, 0);
+    });
+    metrics.lfStatusFont.lfHeight *= 3;
+    SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    TVKUI_OnSettingChange(SPI_SETNONCLIENTMETRICS, 0);
+    const float fLargerWidth = GetAvgCharDimensions(GetStockFont(STOCK_FONT_TIP)).fWidth;
+    EXPECT_GT(fLargerWidth, 2 * fCharWidth);
+    EXPECT_EQ(TVKUIGetTipWidth(), static_cast<int>(10 * fLargerWidth));
+}
+
+TEST_F(Startup, TheTipSwitchAlsoSilencesTheControls)
+{
+    CWnd window;
+    TippedControl control;
+    window.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, CRect(100, 100, 400, 200), nullptr, 0);
+    control.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 100), &window, 1);
+    Show(window);
+
+    for (const BOOL bEnabled : {FALSE, TRUE})
+    {
+        TVKUIEnableToolTips(bEnabled);
+        user.MoveTo(PointIn(window, {250, 50})).MoveTo(CentreOf(control));
+        const bool bShown = static_cast<bool>(
+            WaitUntil([] { return FindWindowTitled("A control's tip") != nullptr; }, std::chrono::milliseconds(1500)));
+        EXPECT_EQ(bShown, bEnabled != FALSE);
+    }
+    window.DestroyWindow();
 }

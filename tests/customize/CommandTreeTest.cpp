@@ -171,9 +171,11 @@ TEST_F(CommandTree, EachTreeKeepsTheCommandsThatMayGoWhereItServes)
                 ElementsAre("File", "  New", "  Open", "  Save", "  Print", "Edit", "  Undo", "  Cut", "  Copy",
                             "  Paste", "Tools", "  Find", "Macros", "  Cut & Dry", "  Tidy"));
     EXPECT_THAT(Lines(menuTree),
-                ElementsAre("File", "  &New", "  &Open", "  &Save", "  &Print", "Edit", "  &Undo", "  Cu&t", "  &Copy",
-                            "  &Paste", "Tools", "  &Search Menu", "  " + std::string(120, 'u'), "  Styles",
-                            "    &Italic", "Macros", "  Cut & Dry", "  Tidy"));
+                ElementsAre("File", "  New", "  Open", "  Save", "  Print", "Edit", "  Undo", "  Cut", "  Copy",
+                            "  Paste", "Tools", "  Search Menu", "  " + std::string(120, 'u'), "  Styles", "    Italic",
+                            "Macros", "  Cut & Dry", "  Tidy"));
+    EXPECT_EQ(menuTree.GetEntryName(menuTree.FindItemByText("Cut")), "Cu&t")
+        << "an entry made from it keeps the mnemonic";
     EXPECT_EQ(Caret(toolTree), "File");
 }
 
@@ -305,7 +307,7 @@ TEST_F(CommandTree, TheLinkedCommandIsSelectedOnTheNextPage)
     toolTree.SelectItem(toolTree.FindItemByText("Copy"));
     toolTree.UpdateAllSelections(toolTree.GetSelectedItem());
     menuTree.SetLinkedSelection();
-    EXPECT_EQ(Caret(menuTree), "&Copy");
+    EXPECT_EQ(Caret(menuTree), "Copy");
 
     Expand(menuTree, "Macros");
     menuTree.SelectItem(menuTree.FindItemByText("Tidy"));

@@ -1,5 +1,6 @@
 #include "BarListTest.h"
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkctl/files/WorkspaceManager.h>
 #include <tvkui/core/Profile.h>
 #include <tvkui/core/UiData.h>
@@ -65,6 +66,20 @@ TEST_F(ToolBarsDialog, OpensCollapsedUntilTheUserExpandsItAndRemembersThat)
     Open();
     EXPECT_EQ(TextOf(ControlOf(dialog, IDC_TOOLBAR_EXPAND)), "O&ptions <<");
     EXPECT_EQ(TVKUIGetProfileInt("TAVIK TOOLBARS", "EXPAND LIST DIALOG", 0), 1);
+}
+
+TEST_F(ToolBarsDialog, TheSelectedBarStaysMarkedWhileAnotherControlHasTheFocus)
+{
+    Launch();
+    Open();
+    SelectItem(list, "Format");
+    user.Key(VK_TAB);
+    ASSERT_NE(::GetFocus(), list);
+    CRect label;
+    ListView_GetItemRect(list, ItemNamed(list, "Format"), &label, LVIR_LABEL);
+    const CPoint background = ClientOnScreen(list, label).TopLeft() + CSize(1, 1);
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(background) == UnfocusedSelectionColour(); }))
+        << std::hex << ScreenPixel(background);
 }
 
 TEST_F(ToolBarsDialog, WithAWorkspaceManagerTheExpandedStateIsKeptInTheWorkspace)

@@ -20,8 +20,9 @@ class Macros : public WCategory
 
 public:
     static inline std::vector<std::string> names;
+    static inline std::string name = "Macros";
 
-    const char* GetName() override { return "Macros"; }
+    const char* GetName() override { return name.c_str(); }
     int GetCmdCount() override { return static_cast<int>(names.size()); }
     POSITION GetFirstCmd() override { return names.empty() ? nullptr : reinterpret_cast<POSITION>(1); }
     const char* GetNextCmd(POSITION& pos) override
@@ -274,6 +275,26 @@ TEST_F(ToolPage, TheCategoryButtonMakesCommandsOfACustomCategory)
     EXPECT_TRUE(TreeItem("Macro 2"));
     ASSERT_EQ(PaletteItems().size(), 42u) << "the palette shows the new command at once";
     EXPECT_EQ(dynamic_cast<WTavikMacroButton&>(*page.GetPalette().GetItemArray(0)->GetAt(0)).GetMacroName(), "Macro 2");
+
+    // A category with images shows all its commands, and the one just made among them.
+    Macros::styles = 0x1 | 0x20;
+    ClickTree("Cut");
+    ClickTree("Macro 1");
+    ASSERT_EQ(PaletteItems().size(), 2u);
+    user.Click(CentreOf(hButton));
+    user.Click(MenuEntry("New Macros Command..."));
+    EXPECT_EQ(PaletteItems().size(), 3u);
+}
+
+TEST_F(ToolPage, TheCategoryButtonNamesACategoryAsTheTreeShowsIt)
+{
+    withMacros = true;
+    Macros::name = "&Macros";
+    Macros::names = {"Macro 1"};
+    Macros::styles = 0x1;
+    Open();
+    ClickTree("Macro 1");
+    EXPECT_EQ(TextOf(::GetDlgItem(page, IDC_TOOL_CATEGORY)), "&&Macros &Commands");
 }
 
 TEST_F(ToolPage, ACustomCommandIsOfferedInEveryLookAndACategoryWithImagesWhole)

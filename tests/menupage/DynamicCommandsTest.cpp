@@ -1,5 +1,7 @@
 #include "MenuPageTest.h"
 
+#include <tvkui/customize/KeyPageIds.h>
+
 namespace
 {
 
@@ -31,6 +33,23 @@ public:
     }
 };
 IMPLEMENT_DYNCREATE(Macros, WCategory)
+
+/// A command of any category of a tree, by its text.
+bool HasCommand(HWND hTree, const char* lpszText)
+{
+    for (HTREEITEM hItem = TreeView_GetRoot(hTree); hItem; hItem = TreeView_GetNextSibling(hTree, hItem))
+    {
+        for (HTREEITEM hChild = TreeView_GetChild(hTree, hItem); hChild;
+             hChild = TreeView_GetNextSibling(hTree, hChild))
+        {
+            char szText[64] = {};
+            TVITEM item{.mask = TVIF_TEXT, .hItem = hChild, .pszText = szText, .cchTextMax = sizeof szText};
+            if (TreeView_GetItem(hTree, &item) && std::string(szText) == lpszText)
+                return true;
+        }
+    }
+    return false;
+}
 
 std::string WindowText(HWND hWnd)
 {
@@ -96,6 +115,28 @@ TEST_F(DynamicCommands, TheCategoryButtonNamesTheCategoryAndItsMenuActsOnTheSele
     ASSERT_TRUE(WaitUntil([&] { return Macros::names.size() == 1; }));
     EXPECT_EQ(Macros::names.front(), "Cut & Dry");
     EXPECT_EQ(Tree(), "File( New - Save ) Edit( Copy Locked )");
+}
+
+TEST_F(DynamicCommands, APageShownAgainListsTheCommandsAsAnotherPageLeftThem)
+{
+    WShortcutKeyPage keys;
+    morePages.push_back(&keys);
+    Open();
+    const auto showsTidy = [&] { return HasCommand(ControlOf(keys, IDC_SCK_COMMAND_TREE), "Tidy"); };
+    user.Keys({VK_CONTROL, VK_TAB});
+    ASSERT_TRUE(WaitUntil([&] { return keys.m_hWnd && keys.IsWindowVisible(); }));
+    ASSERT_TRUE(showsTidy());
+    user.Keys({VK_CONTROL, VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(WaitUntil([&] { return page.IsWindowVisible(); }));
+
+    // Changes are told apart by the second they were made in.
+    const CTime filled = CTime::GetCurrentTime();
+    ASSERT_TRUE(WaitUntil([&] { return CTime::GetCurrentTime() > filled; }));
+    Choose(CommandTree(), {"Macros", "Tidy"});
+    user.Key(VK_DELETE);
+    user.Keys({VK_CONTROL, VK_TAB});
+    ASSERT_TRUE(WaitUntil([&] { return keys.IsWindowVisible(); }));
+    EXPECT_FALSE(showsTidy());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MenuPageTest.h"
 
+#include <tvkctl/menus/MemMenu.h>
 #include <tvkfwk/menus/Menu.h>
 
 namespace
@@ -172,6 +173,8 @@ TEST_F(MenuEditing, ACommandDraggedFromTheCommandTreeIsCopiedIntoTheMenu)
     Open();
     const CRect rcCopy = LabelOf(MenuTree(), Find(MenuTree(), {"Edit", "Copy"}));
     const CRect rcSave = LabelOf(CommandTree(), Find(CommandTree(), {"File", "Save"}));
+    EXPECT_EQ(std::string(CommandTree().GetItemText(Find(CommandTree(), {"File", "Save"}))), "Save")
+        << "shown as it reads";
     user.Drag(CentreOf(rcSave), CentreOf(rcCopy));
     ASSERT_TRUE(WaitUntil([&] { return Tree() == "File( New - Save ) Edit( Copy Save Locked )"; })) << Tree();
     EXPECT_TRUE(Find(CommandTree(), {"File", "Save"})) << "the command stays on offer";
@@ -182,6 +185,10 @@ TEST_F(MenuEditing, ACommandDraggedFromTheCommandTreeIsCopiedIntoTheMenu)
     Keys({VK_CONTROL, 'V'});
     Confirm();
     EXPECT_EQ(MainMenu(), "File( New Paste - Save ) Edit( Copy Save Locked )");
+    // The entries take the master menu's names, mnemonics and all.
+    const HMENU hMain = Host().GetMainMenu();
+    EXPECT_EQ(std::string(GetMenuItemText(::GetSubMenu(hMain, 0), 1).SpanExcluding("\t")), "&Paste");
+    EXPECT_EQ(std::string(GetMenuItemText(::GetSubMenu(hMain, 1), 1).SpanExcluding("\t")), "&Save");
 }
 
 TEST_F(MenuEditing, SwitchingMenusAsksWhetherToKeepTheChanges)
@@ -203,6 +210,53 @@ TEST_F(MenuEditing, SwitchingMenusAsksWhetherToKeepTheChanges)
     EXPECT_EQ(Tree(), "File( New - Save ) Edit( Copy Locked )");
     Choose(MenuTree(), {"File"});
     EXPECT_FALSE(IsEnabled(IDC_MENU_SEPARATOR)) << "the menu bar has no separators";
+}
+
+TEST_F(MenuEditing, TheMenuChoiceStartsAGroupAfterEachContextMenuTheHostNames)
+{
+    const UINT groupEnds[] = {0};
+    WMenuPage grouped(groupEnds, 1);
+    CPropertySheet groupedSheet("Customize");
+    groupedSheet.AddPage(&grouped);
+    Show(window);
+    Start([&] { groupedSheet.DoModal(); });
+    ASSERT_TRUE(WaitUntil([&] { return grouped.m_hWnd && grouped.IsWindowVisible(); }));
+
+    const HWND hChoice = ControlOf(grouped, IDC_MENU_CHOICE);
+    std::vector<std::pair<std::string, LRESULT>> entries;
+    for (int i = 0; i < ::SendMessage(hChoice, CB_GETCOUNT, 0, 0); ++i)
+    {
+        char szText[64] = {};
+        ::SendMessage(hChoice, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szText));
+        entries.emplace_back(szText, ::SendMessage(hChoice, CB_GETITEMDATA, i, 0));
+    }
+    using Entry = std::pair<std::string, LRESULT>;
+    EXPECT_THAT(entries, testing::ElementsAre(Entry{"Main Menu", 0}, Entry{"Page", 0}, Entry{"Text", 1}));
+
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !groupedSheet.m_hWnd; }));
+}
+
+TEST_F(MenuEditing, ResetAllOfAContextMenuThatTheStoredDefaultLacksTakesTheHostsOwn)
+{
+    ASSERT_TRUE(Host().AddVersionInformation(7, 0, IDR_STORED_MENUS, 0, 0));
+    WMenuPage stored;
+    CPropertySheet storedSheet("Customize");
+    storedSheet.AddPage(&stored);
+    Show(window);
+    Start([&] { storedSheet.DoModal(); });
+    ASSERT_TRUE(WaitUntil([&] { return stored.m_hWnd && stored.IsWindowVisible(); }));
+
+    user.Click(CentreOf(ControlOf(stored, IDC_MENU_CHOICE))).Key(VK_DOWN).Key(VK_RETURN);
+    ASSERT_EQ(Describe(stored.GetMenuTree()), "Paste");
+    user.Click(CentreOf(ControlOf(stored, IDC_MENU_SEPARATOR)));
+    ASSERT_EQ(Describe(stored.GetMenuTree()), "Paste -");
+    boxes.Expect(IDYES);
+    user.Click(CentreOf(ControlOf(stored, IDC_MENU_RESET_ALL)));
+    EXPECT_EQ(Describe(stored.GetMenuTree()), "Paste");
+
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !storedSheet.m_hWnd; }));
 }
 
 TEST_F(MenuEditing, ANewMenuIsNamedAndANameCannotBeEmpty)
@@ -234,6 +288,20 @@ TEST_F(MenuEditing, SeparatorsPlaceHoldersAndReadOnlyCommandsKeepTheirTexts)
         Settle();
         EXPECT_EQ(LabelEditor(), nullptr) << *path.begin();
     }
+}
+
+TEST_F(MenuEditing, APopupThatHoldsOnlyEntriesMadeAtRunTimeGetsTheEmptyMarker)
+{
+    Open();
+    CMenu bar, windows;
+    bar.CreateMenu();
+    windows.CreatePopupMenu();
+    windows.AppendMenu(MF_STRING, 0xFF00, "&1 Page 1");
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(windows.Detach()), "&Windows");
+    const WMemMenuPtr copy(mmHMenu2HMemMenu(bar.m_hMenu));
+    MenuTree().DeleteMenuTree();
+    MenuTree().FillFromMenu(copy.get(), nullptr, FALSE);
+    EXPECT_EQ(Tree(), "Windows( ~ )") << "the marker is where entries go into the popup";
 }
 
 TEST_F(MenuEditing, TheContextMenuOffersWhatTheEntryAllows)

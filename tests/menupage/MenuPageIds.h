@@ -6,6 +6,7 @@
 #define IDR_MAIN_MENU 129
 #define IDR_CONTEXT_MENUS 130
 #define IDR_OTHER_MENU 131
+#define IDR_STORED_MENUS 132 // A default menu file that holds no context menus.
 
 #define CMD_NEW 0x8001
 #define CMD_OPEN 0x8002

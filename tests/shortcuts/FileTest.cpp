@@ -66,6 +66,18 @@ TEST_F(ShortcutFile, ChangesSurviveARestartAndDynamicCommandsGetNewIds)
     EXPECT_STREQ(TVKUIGetIDManager()->GetCmdNameFromID(DYNAMIC_FIRST), "Tidy");
 }
 
+TEST_F(ShortcutFile, TheKeysShownFirstAreTheSameBeforeAndAfterARestart)
+{
+    ASSERT_TRUE(Register());
+    Keys().AddShortcut(0, Seq{VK_F2}, CMD_COPY);
+    Keys().AddShortcut(0, Seq{CTRL | VK_ADD}, CMD_COPY);
+    Keys().AddShortcut(0, Seq{CTRL | 'Q', 'W'}, CMD_COPY);
+    EXPECT_EQ(KeysOf(CMD_COPY), "F2\nCtrl+Num +\nCtrl+Q,W");
+
+    Restart();
+    EXPECT_EQ(KeysOf(CMD_COPY), "F2\nCtrl+Num +\nCtrl+Q,W") << "the file gives them back in another order";
+}
+
 TEST_F(ShortcutFile, AnOlderFileIsUpgradedAndWhatIsUnknownIsReadPast)
 {
     static const CmdUpgradeMapEntry upgrades[] = {{100, CMD_SAVE, 0}, {101, 0, 0}};

@@ -255,4 +255,56 @@ TEST_F(ShortcutTest, WithAWorkspaceManagerThePageHasNoFileButtons)
     ASSERT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
 }
 
+TEST_F(ShortcutTest, AHostCanStartANewGroupOfTheTableChoiceAfterATable)
+{
+    class GroupingPage : public WShortcutKeyPage
+    {
+    protected:
+        BOOL AddSeparatorToTableCombo(UINT nTableID) override { return nTableID == TABLE_MAIN; }
+    };
+    ASSERT_TRUE(Register());
+    ShowWindow();
+    GroupingPage page;
+    CPropertySheet sheet("Customize");
+    sheet.AddPage(&page);
+    Start([&] { sheet.DoModal(); });
+    ASSERT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
+
+    const HWND hChoice = ControlOf(page, IDC_SCK_TABLE);
+    std::vector<std::pair<std::string, LRESULT>> entries;
+    for (int i = 0; i < ::SendMessage(hChoice, CB_GETCOUNT, 0, 0); ++i)
+    {
+        char szText[64] = {};
+        ::SendMessage(hChoice, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szText));
+        entries.emplace_back(szText, ::SendMessage(hChoice, CB_GETITEMDATA, i, 0));
+    }
+    using Entry = std::pair<std::string, LRESULT>;
+    EXPECT_THAT(entries, testing::ElementsAre(Entry{"Main", 0}, Entry{"Text", 1}));
+
+    user.Click(CentreOf(ControlOf(sheet, "Cancel")));
+    ASSERT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
+}
+
+TEST_F(ShortcutTest, APageMadeForACommandOpensOnIt)
+{
+    ASSERT_TRUE(Register());
+    ShowWindow();
+    const auto selectedOnOpening = [&](WShortcutKeyPage& page) {
+        CPropertySheet sheet("Customize");
+        sheet.AddPage(&page);
+        Start([&] { sheet.DoModal(); });
+        EXPECT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
+        CString strCategory, strName;
+        page.GetSelectedCommandID(strCategory, strName);
+        user.Click(CentreOf(ControlOf(sheet, "Cancel")));
+        EXPECT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));
+        return std::string(strName.GetString());
+    };
+
+    WShortcutKeyPage byID(CMD_COMMENT);
+    EXPECT_EQ(selectedOnOpening(byID), "Comment");
+    WShortcutKeyPage byText(nullptr, "Uncomment");
+    EXPECT_EQ(selectedOnOpening(byText), "Uncomment");
+}
+
 } // namespace

@@ -15,6 +15,7 @@ constexpr UINT CMD_GROUPS = CMD_FIRST_FREE + 2;
 constexpr UINT CMD_BUDDY = CMD_FIRST_FREE + 3;       ///< Stands for CMD_PRINT on side bars.
 constexpr UINT CMD_SPLIT_TIMED = CMD_FIRST_FREE + 4; ///< A timed button with an arrow part instead of a corner mark.
 constexpr UINT CMD_SPLIT_GROUPS = CMD_FIRST_FREE + 5;
+constexpr UINT CMD_TABLE = CMD_FIRST_FREE + 6;
 constexpr UINT BAR_TOOLS = BAR_FIRST_FREE;
 constexpr UINT BAR_GROUPS = BAR_FIRST_FREE + 1;
 
@@ -25,6 +26,21 @@ class ArrowFlyout : public Button
 public:
     static WTavikToolBarItem* ConstructItem() { return new ArrowFlyout; }
     BOOL ShowCornerArrow() override { return FALSE; }
+    /// Whether the arrow part is drawn pressed.
+    bool IsArrowDown() { return this->ArrowPart().IsDroppedDown() != FALSE; }
+};
+
+/// A table picker that keeps the choices made in its grid.
+class TablePicker : public WTBITableColButton
+{
+public:
+    static WTavikToolBarItem* ConstructItem() { return new TablePicker; }
+    LRESULT CloseUpTableColWindow(CPoint ptScreen) override
+    {
+        results.push_back(WTBITableColButton::CloseUpTableColWindow(ptScreen));
+        return results.back();
+    }
+    static inline std::vector<LRESULT> results;
 };
 
 class Flyouts : public HostTest
@@ -36,6 +52,8 @@ protected:
         itemTable.push_back({CMD_TIMED, 0, &WTavikTimedFlyoutButton::ConstructItem, kImageItalic});
         itemTable.push_back({CMD_GROUPS, 0, &WTavikFlyoutButton::ConstructItem, kImagePrint});
         itemTable.push_back({CMD_BUDDY, 0, &WTavikFlyoutBuddyButton::ConstructItem, kImageFind});
+        itemTable.push_back({CMD_TABLE, 0, &TablePicker::ConstructItem, kImageUnderline});
+        TablePicker::results.clear();
         std::ranges::find(itemTable, UINT{CMD_PRINT}, &ItemData::nID)->nVertID = CMD_BUDDY;
         flyoutTable.push_back({CMD_SHAPES, BAR_TOOLS, CMD_COPY, 0});
         flyoutTable.push_back({CMD_TIMED, BAR_TOOLS, CMD_PASTE, 0});
@@ -102,6 +120,29 @@ TEST_F(Flyouts, AToolIsChosenFromTheFlyoutAndTheButtonFollowsTheHost)
     WTavikToolBar::SetCustomizeMode(TRUE);
     EXPECT_EQ(Item(CMD_SHAPES).GetToolTipID(), CMD_SHAPES);
     WTavikToolBar::SetCustomizeMode(FALSE);
+}
+
+TEST_F(Flyouts, ATablePickerOnAFlyoutOpensItsGridAndAChoiceClosesTheFlyout)
+{
+    std::ranges::find(bars, UINT{BAR_TOOLS}, &BarPlan::nID)->items.push_back(CMD_TABLE);
+    bars[1].nFlags |= BARSTYLE_PIANO;
+    Launch();
+    user.Click(ButtonOf(CMD_SHAPES));
+    ASSERT_NE(Open(), nullptr);
+    const auto popup = [] {
+        for (WTavikToolBarItem* pItem : *Flyout().GetItemArray())
+            if (pItem->GetID() == CMD_TABLE)
+                return static_cast<WTBITableColButton*>(pItem)->GetPopup();
+        return static_cast<WColWnd*>(nullptr);
+    };
+
+    user.Press(ToolOf(CMD_TABLE));
+    ASSERT_TRUE(WaitUntil([&] { return popup() && popup()->IsWindowVisible(); })) << "the press is the picker's own";
+    EXPECT_NE(Open(), nullptr) << "the flyout waits while the grid has the focus";
+    user.MoveTo(ClientOnScreen(*popup(), popup()->GetGridArea()).TopLeft() + CSize(25 + 10, 25 + 10)).Release();
+    EXPECT_THAT(TablePicker::results, ElementsAre(MAKELONG(2, 2)));
+    EXPECT_TRUE(IsClosed());
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 TEST_F(Flyouts, APressSlidesOntoATool)
@@ -272,6 +313,44 @@ TEST_F(Flyouts, AnArrowPartOpensTheFlyoutAtOnceAndTheFaceActsAsBefore)
     user.Click(CentreOf(frame));
     EXPECT_TRUE(IsClosed());
     EXPECT_FALSE(static_cast<WTavikFlyoutButton&>(Item(CMD_SPLIT_GROUPS)).IsDroppedDown());
+}
+
+TEST_F(Flyouts, OnASlidingBarTheArrowPartLooksPressedWhileItsFlyoutIsOpen)
+{
+    itemTable.push_back({CMD_SPLIT_TIMED, 0, &ArrowFlyout<WTavikTimedFlyoutButton>::ConstructItem, kImageItalic});
+    flyoutTable.push_back({CMD_SPLIT_TIMED, BAR_TOOLS, CMD_PASTE, 0});
+    bars[1].items.push_back(CMD_SPLIT_TIMED);
+    bars[1].nFlags |= BARSTYLE_PIANO;
+    Launch();
+    auto& button = dynamic_cast<ArrowFlyout<WTavikTimedFlyoutButton>&>(Item(CMD_SPLIT_TIMED));
+    const CRect split = RectOf(CMD_SPLIT_TIMED);
+
+    user.Click(CPoint(split.right - 3, split.CenterPoint().y));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(button.IsArrowDown()) << "as on a bar without the piano effect";
+    user.Click(ToolOf(CMD_CUT));
+    EXPECT_TRUE(IsClosed());
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_CUT));
+    EXPECT_FALSE(button.IsArrowDown());
+}
+
+TEST_F(Flyouts, OnASideBarWithTextTheArrowPartLiesBesideTheText)
+{
+    itemTable.push_back({CMD_SPLIT_TIMED, 0, &ArrowFlyout<WTavikTimedFlyoutButton>::ConstructItem, kImageItalic});
+    flyoutTable.push_back({CMD_SPLIT_TIMED, BAR_TOOLS, CMD_PASTE, 0});
+    bars.push_back({"Side", BAR_FIRST_FREE + 5, {CMD_TIMED, CMD_SPLIT_TIMED}, BARSTATE_VISIBLE | BARSTATE_LEFT});
+    Launch();
+    WTavikToolBar::SetSystemStyle(BARSTYLE_FLAT | BARSTYLE_SMALL_BUTTONS | BARSTYLE_TEXT_BELOW);
+    Settle();
+    auto& split = dynamic_cast<ArrowFlyout<WTavikTimedFlyoutButton>&>(Item(CMD_SPLIT_TIMED, "Side"));
+    const int nArrow = static_cast<int>(split.DDBGetDropDownBtnWidth());
+    EXPECT_EQ(RectOf(CMD_SPLIT_TIMED, "Side").Width(), RectOf(CMD_TIMED, "Side").Width() + nArrow);
+
+    const CRect button = RectOf(CMD_SPLIT_TIMED, "Side");
+    user.Click(CPoint(button.right - nArrow / 2, button.CenterPoint().y));
+    ASSERT_NE(Open(), nullptr) << "the strip beside the text is the arrow part";
+    user.Key(VK_ESCAPE);
+    EXPECT_TRUE(IsClosed());
 }
 
 TEST_F(Flyouts, AButtonThatGoesWhileItsFlyoutIsOpenLeavesNothingBehind)

@@ -1,5 +1,6 @@
 #include "ControlTest.h"
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkfwk/menus/Menu.h>
 
 using testing::ElementsAre;
@@ -120,6 +121,34 @@ TEST_F(TreeControl, InsertingCanSelectAndExpand)
     EXPECT_TRUE(tree.GetItemState(ha2, TVIS_EXPANDED) & TVIS_EXPANDED);
 }
 
+TEST_F(TreeControl, AnItemInsertedWithChildrenToComeHasAButtonWhileItHasChildren)
+{
+    TVINSERTSTRUCT insert{};
+    insert.hParent = hB;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT;
+    insert.item.pszText = const_cast<char*>("b1");
+    const HTREEITEM hb1 = tree.InsertTreeItem(kTreeInsertPlain, insert, 0);
+    insert.hParent = TVI_ROOT;
+    insert.item.pszText = const_cast<char*>("C");
+    const HTREEITEM hC = tree.InsertTreeItem(kTreeInsertPlain, insert, 3);
+
+    // What the control is told when it asks for an item's children, as a system's tree does for such an item.
+    const auto answer = [&](HTREEITEM hItem) {
+        NMTVDISPINFO info{};
+        info.hdr = {tree.m_hWnd, TREE_ID, TVN_GETDISPINFO};
+        info.item.mask = TVIF_CHILDREN | TVIF_HANDLE;
+        info.item.hItem = hItem;
+        info.item.cChildren = I_CHILDRENCALLBACK;
+        host.SendMessage(WM_NOTIFY, TREE_ID, reinterpret_cast<LPARAM>(&info));
+        return info.item.cChildren;
+    };
+    EXPECT_EQ(answer(hC), 0) << "no children yet";
+    EXPECT_EQ(answer(hB), 1);
+    tree.DeleteItem(hb1);
+    EXPECT_EQ(answer(hB), 0) << "the last child is gone";
+}
+
 TEST_F(TreeControl, TheContextMenuConcernsTheItemUnderTheMouseOrTheCaretItem)
 {
     tree.Expand(hA, TVE_EXPAND);
@@ -153,6 +182,17 @@ TEST_F(TreeControl, LooksDisabledWhileItIs)
     tree.EnableWindow(TRUE);
     Settle();
     EXPECT_EQ(ScreenPixel(PointOf(hB) + CPoint(60, 0)), enabled);
+}
+
+TEST_F(TreeControl, TheSelectionStaysMarkedWhileAnotherWindowHasTheFocus)
+{
+    tree.SelectItem(hB);
+    host.SetFocus();
+    CRect label;
+    tree.GetItemRect(hB, &label, TRUE);
+    const CPoint background = ClientOnScreen(tree, label).TopLeft() + CSize(1, 1);
+    EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(background) == UnfocusedSelectionColour(); }))
+        << std::hex << ScreenPixel(background);
 }
 
 TEST_F(TreeControl, TheLabelEditorKeepsEnterInsideADialog)

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-/// Switches the tips of toolbars, menus and the cell bar on or off. They start on.
+/// Switches the tips of toolbars, menus and the controls on bars on or off. They start on.
 TVKUI_API void TVKUIEnableToolTips(BOOL bEnable);
 TVKUI_API BOOL TVKUIIsToolTipsEnabled();
 

@@ -52,6 +52,9 @@ public:
     static CTime GetUpdateTime() { return m_UpdateTime; }
     CTime GetLocalTime() const { return m_LocalTime; }
     void SetLocalTime(CTime time) { m_LocalTime = time; }
+    /// What a page does when it becomes active: fills the tree again when another tree has changed the commands
+    /// since this one was filled, and takes that time as its own.
+    void RefillIfChangedElsewhere();
 
     /// Appends a category or a command under `hParent`. The UINT is not used.
     HTREEITEM AddCategory(CString strText, UINT, HTREEITEM hParent, int nImage, int nSelectedImage);
@@ -129,6 +132,8 @@ public:
     /// The item's text with each "&" doubled, so that taking the mnemonics out leaves a literal one.
     void GetTreeItemText(HTREEITEM hItem, CString& strText) const;
 
+    /// Also fills the parent page's palette again, so that it shows the category's commands as they are now.
+    BOOL OnAddRemoveCommand() override;
     BOOL FilterCommandCategories(CString& strCategory, CString& strCommand, UINT nID) override;
 
 private:
@@ -147,6 +152,10 @@ public:
 
     /// The command being dragged, else null.
     HTREEITEM GetDragItem() const { return m_hDragItem; }
+
+    /// The name that a menu entry made from the command `hItem` is given: the master menu's, with its mnemonic, for
+    /// a regular command (the tree shows it without), the real name for a dynamic one.
+    CString GetEntryName(HTREEITEM hItem) const;
 
     BOOL FilterCommandCategories(CString& strCategory, CString& strCommand, UINT nID) override;
     BOOL OnDragBegin(HTREEITEM hItem, COleDataSource*& pSource, DWORD& dwEffects,

@@ -63,6 +63,7 @@ protected:
     void OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult);
     void OnItemChangedList(NMHDR* pHeader, LRESULT* pResult);
     void OnKeyDownList(NMHDR* pHeader, LRESULT* pResult);
+    void OnDrawList(NMHDR* pHeader, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     LRESULT OnEnableTrackPlugin(WPARAM wParam, LPARAM lParam);
     LRESULT OnRestartLabelEdit(WPARAM wParam, LPARAM lParam);

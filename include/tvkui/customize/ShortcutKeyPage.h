@@ -45,7 +45,8 @@ public:
         kNothingTyped = 4,
     };
 
-    /// The page that a host makes for its sheet. `nCommand` is kept; nothing selects it.
+    /// The page that a host makes for its sheet. It opens on the command `nCommand` (0: none), unless a page shown
+    /// before it in the sheet has left a command selected.
     explicit WShortcutKeyPage(UINT nCommand = 0);
 
     /// A page that opens on the command whose menu text is `lpszCommand`. In its key field Backspace is an ordinary
@@ -133,6 +134,7 @@ private:
     void SetSckEditText();
     void ResetKeySequence();
     void SelectCommand(UINT nCommand, const CString& strCategory, const CString& strName);
+    void LinkOwnCommand();
     void EnableFileButtons(BOOL bEnable);
     void Enable(int nID, BOOL bEnable);
 

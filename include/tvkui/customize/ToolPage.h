@@ -1,16 +1,15 @@
 #pragma once
 
+#include <tvkui/customize/CategoryMenuButton.h>
 #include <tvkui/customize/Command.h>
 #include <tvkui/customize/DialogToolBar.h>
 #include <tvkui/Export.h>
 
 #include <tvkctl/combos/GroupComboBox.h>
 #include <tvkctl/dragdrop/DragDropTarget.h>
-#include <tvkctl/menubuttons/MenuButton.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
 #include <tvkfwk/controls/Static.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
-#include <tvkfwk/menus/Menu.h>
 
 class WIDManager;
 
@@ -78,27 +77,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    /// The tree of the page, which shows a custom category anew when its commands change.
-    class CommandTree : public WToolBarCommand
-    {
-    public:
-        BOOL OnAddRemoveCommand() override;
-    };
-
     /// The category of an item for the comparison of one selection with the next.
     CString CategoryOfItem(HTREEITEM hItem) const;
     void ShowNoButtons(BOOL bShow);
-    void CreateCategoryButton();
     void Idle();
 
-    CMenu m_CategoryMenu;
-    CString m_strMenuCategory{"ZAZ"}; ///< No category has this name, so the first update builds the menu.
-    CString m_strMenuButtonFormat;
-    CommandTree m_CmdTree;
+    WToolBarCommand m_CmdTree;
     CStatic m_NoButtonsText;
     CStatic m_HelpText;
     WGroupComboBox m_ModeCombo;
-    WMenuButton m_CategoryButton;
+    WCategoryMenuButton m_CategoryButton;
     WTavikDialogToolBar m_DlgToolBar;
     CString m_strModeLabel;
 };

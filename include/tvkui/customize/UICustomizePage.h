@@ -69,6 +69,7 @@ protected:
     void OnEndLabelEditBarList(NMHDR* pHeader, LRESULT* pResult);
     void OnItemChangedBarList(NMHDR* pHeader, LRESULT* pResult);
     void OnKeyDownBarList(NMHDR* pHeader, LRESULT* pResult);
+    void OnDrawBarList(NMHDR* pHeader, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnWindowPosChanged(WINDOWPOS* pPos);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class WFlyoutBar;
 class WTBITableColButton;
 
 /// The grid that a table button shows while it is pressed. Any key closes it.
@@ -95,6 +96,8 @@ public:
     void OnReleaseCapture() override;
     void OnTBCancelMode() override;
     void OnTBButtonClicked() override {}
+    /// The grid follows the held button, on a flyout too.
+    BOOL KeepsItsPress() override { return ShowPopup(); }
 
 private:
     /// Shows the grid for a press at a point of the bar.
@@ -103,6 +106,10 @@ private:
     /// The size of the grid window for a number of columns and rows.
     CSize WindowSize(int nColumns, int nRows) const;
     CPoint ToScreen(CPoint ptClient) const;
+    /// The open flyout when the button stands on it, else null.
+    WFlyoutBar* FlyoutOfButton() const;
+    void HoldFlyout();
+    void ReleaseFlyout();
 
     std::unique_ptr<WColWnd> m_pPopup;
     UINT m_nDisplayBitmap = 0;
@@ -119,4 +126,5 @@ private:
     int m_nRowMax = 32;
     CSize m_shown{0, 0}; ///< The columns and rows that the grid shows now.
     BOOL m_bClosing = FALSE;
+    BOOL m_bHoldsFlyout = FALSE; ///< The flyout that the button stands on waits for the grid to close.
 };

@@ -96,7 +96,7 @@ public:
     // What the user sees.
 
     /// The shortcuts that run the command now, one a line: those of the default table that the current table does
-    /// not hide, then those of the current table, each the newest first.
+    /// not hide, then those of the current table, each with the fewest strokes and then the shortest text first.
     void GetShortcutStrings(UINT nCommand, CString& strKeys) const;
 
     /// Leaves `strKeys` as it is when the command has no ID.

@@ -198,6 +198,9 @@ public:
     virtual void OnReleaseCapture() {}
     /// A piano sweep has reached the item, or has left it or ended on it.
     virtual BOOL OnTBPianoDown(UINT /*nFlags*/, CPoint /*point*/) { return FALSE; }
+    /// Whether a press that starts on the item is the item's own even on a bar where presses sweep (a piano bar or a
+    /// flyout), because the item follows the held button in a window of its own. FALSE here.
+    virtual BOOL KeepsItsPress() { return FALSE; }
     virtual BOOL OnTBPianoUp(UINT /*nFlags*/, CPoint /*point*/) { return FALSE; }
 
     // Keyboard

@@ -54,6 +54,9 @@ public:
         CRect strip = GetRect();
         strip.right -= static_cast<int>(DDBGetDropDownBtnWidth());
         strip.DeflateRect(4, 0);
+        // Text below the image takes the lower part of the button: the strip stays with the image.
+        if (const UINT nStyle = m_pParentBar->GetTBStyle(); IsHorizontal() && (nStyle & BARSTYLE_TEXT_BELOW))
+            strip.bottom = strip.top + ButtonSizeOfStyle(nStyle).cy;
         strip.top = strip.bottom - 6;
         strip.bottom -= 3;
         pDC->FillSolidRect(&strip, g_fillColour);

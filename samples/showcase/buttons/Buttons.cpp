@@ -7,7 +7,9 @@
 #include <tvkctl/files/Paths.h>
 #include <tvkctl/files/Profile.h>
 #include <tvkfwk/frames/FrameWnd.h>
+#include <tvkfwk/frames/MDIFrameWnd.h>
 #include <tvkui/core/CustomizeMgr.h>
+#include <tvkui/core/MenuTools.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/toolbar/ToolBar.h>
 
@@ -36,9 +38,10 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr char kScriptsBar[] = "Scripts";
+constexpr char kScriptsMenu[] = "Scripts";
 constexpr const char* kScripts[] = {"Tidy", "Rainbow"};
 constexpr int kGrid = 24;
-constexpr CSize kScriptsBarInset{260, 150};
+constexpr CSize kScriptsBarInset{200, 24};
 /// The macro images of the common strips: a gear and a star.
 constexpr int kScriptIcons[] = {4, 7};
 
@@ -79,13 +82,32 @@ Buttons::Buttons(CFrameWnd& frame) : m_frame(frame)
 
 void Buttons::OnAddScripts()
 {
+    AddScriptsMenu();
+    AddScriptsBar();
+}
+
+// The menu file keeps the popup once it is there, and the user may rearrange it like any other.
+void Buttons::AddScriptsMenu()
+{
+    WCustomizeMgr& manager = *TVKUIGetCustomizeMgr();
+    if (CString strText; FindSubMenuByName(manager.GetMainMenu(), kScriptsMenu, strText))
+        return;
+    for (const char* pszScript : kScripts)
+        manager.AddTavikMenuItem(kScriptsMenu, "Scripts", pszScript);
+}
+
+void Buttons::AddScriptsBar()
+{
     if (WTavikToolBar::FindToolbar(kScriptsBar, &m_frame))
         return;
     for (int i = 0; i < static_cast<int>(std::size(kScripts)); ++i)
         WCustomizeMgr::AddTavikToolBarButton(&m_frame, kScriptsBar, "Scripts", kScripts[i], kScriptIcons[i], TRUE);
-    // A new bar of buttons floats at a fixed place on the screen; this one goes where it can be seen.
-    const CRect frame = m_frame.GetWindowRect();
-    WTavikToolBar::FloatToolBar(kScriptsBar, {frame.right - kScriptsBarInset.cx, frame.top + kScriptsBarInset.cy},
+    // A new bar of buttons floats at a fixed place on the screen; this one goes to the top right of the pages, where
+    // it covers neither the bars nor the panels beside them.
+    CRect pages = m_frame.GetWindowRect();
+    if (const auto* pFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, &m_frame); pFrame && pFrame->m_hWndMDIClient)
+        ::GetWindowRect(pFrame->m_hWndMDIClient, &pages);
+    WTavikToolBar::FloatToolBar(kScriptsBar, {pages.right - kScriptsBarInset.cx, pages.top + kScriptsBarInset.cy},
                                 TB_UNBOUNDED, &m_frame);
 }
 

@@ -10,7 +10,8 @@ class WTavikToolBarItem;
 
 /// A button of every drop-down kind, on the bar "Buttons": a split fill button and a palette that drops down, menus
 /// that add shapes and order them and a text-style menu with images (slide from one to the next), a shape picker
-/// control, a grid of boxes to drag out, the program launcher, and buttons for the scripts on the bar "Scripts".
+/// control, a grid of boxes to drag out, the program launcher, and buttons for the scripts on the bar "Scripts", which
+/// has a popup of the menu bar too.
 ///
 /// It is set up before the toolbars, so that the scripts' category exists when their buttons are read.
 class Buttons : public Feature
@@ -35,6 +36,8 @@ public:
 
 private:
     void OnAddScripts();
+    void AddScriptsMenu();
+    void AddScriptsBar();
     void OnFill();
     void OnFillColour(UINT nID);
     void OnAddShape(UINT nID);

@@ -6,6 +6,7 @@
 
 #define ID_VIEW_ZOOM_TO 32830
 #define ID_VIEW_MENU_SHORTCUTS 32831
+#define ID_VIEW_TIPS 32832
 
 // An item of the zoom list has this ID plus its percentage.
 #define ID_ZOOM_LIST 39000

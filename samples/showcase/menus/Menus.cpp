@@ -22,9 +22,11 @@ void ShowContextMenu(ContextMenu menu, CPoint point)
 BEGIN_MESSAGE_MAP(Menus, Feature)
     ON_COMMAND(ID_VIEW_ZOOM_TO, &Menus::OnZoomTo)
     ON_COMMAND(ID_VIEW_MENU_SHORTCUTS, &Menus::OnMenuShortcuts)
+    ON_COMMAND(ID_VIEW_TIPS, &Menus::OnTips)
     ON_COMMAND_RANGE(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST, &Menus::OnDynamicCommand)
     ON_UPDATE_COMMAND_UI(ID_VIEW_ZOOM_TO, &Menus::OnUpdateZoomTo)
     ON_UPDATE_COMMAND_UI(ID_VIEW_MENU_SHORTCUTS, &Menus::OnUpdateMenuShortcuts)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TIPS, &Menus::OnUpdateTips)
     ON_UPDATE_COMMAND_UI_RANGE(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST, &Menus::OnUpdateDynamicCommand)
 END_MESSAGE_MAP()
 
@@ -72,6 +74,16 @@ void Menus::OnMenuShortcuts()
 void Menus::OnUpdateMenuShortcuts(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(IsTavikMenuShortcutsShown());
+}
+
+void Menus::OnTips()
+{
+    TVKUIEnableToolTips(!TVKUIIsToolTipsEnabled());
+}
+
+void Menus::OnUpdateTips(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(TVKUIIsToolTipsEnabled());
 }
 
 void Menus::OnDynamicCommand(UINT nID)

@@ -26,6 +26,9 @@ private:
     void OnUpdateZoomTo(CCmdUI* pCmdUI);
     void OnMenuShortcuts();
     void OnUpdateMenuShortcuts(CCmdUI* pCmdUI);
+    /// Switches every tip of the library on or off, for as long as the program runs.
+    void OnTips();
+    void OnUpdateTips(CCmdUI* pCmdUI);
     void OnDynamicCommand(UINT nID);
     void OnUpdateDynamicCommand(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()

@@ -41,6 +41,9 @@ FaceLayout LayOutFace(const CRect& button, const CRect& imageArea, UINT nStyle)
     else if (nStyle & (TBLOOK_TEXT_UPWARDS | TBLOOK_TEXT_BESIDE))
     {
         layout.image.left += kImageInset;
+        // Text that runs up the button starts at its bottom: a flyout mark in the button's corner would cover it.
+        if (nStyle & TBLOOK_TEXT_UPWARDS)
+            layout.image.right = imageArea.right;
         layout.nAlignment = FACE_CENTER_VERT;
         layout.text.left = imageArea.right;
     }
@@ -123,6 +126,15 @@ void WTBBitmapManager::DrawButton(CDC& dc, const CRect& button, const CRect& ima
     if (nStyle & TBLOOK_TEXT_ONLY)
     {
         DrawButtonText(dc, strText, button, nState, nStyle);
+        // Without its image the button still shows that it drops something down.
+        if (nState & TBFACE_FLYOUT_MARK)
+        {
+            CRect interior = GetButtonInterior(button);
+            if (nState & FACE_CHECKED)
+                interior.OffsetRect(1, 1);
+            const bool bEnabled = (nState & TBFACE_MENU_BUTTON) || !(nState & FACE_DISABLED);
+            WTBStateBitmap::DrawFlyoutArrow(dc, interior, bEnabled, SMALL_IMAGE_SIZE.cx * 3 / 10);
+        }
         return;
     }
 

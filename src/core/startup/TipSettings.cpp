@@ -3,8 +3,11 @@
 #include <tvkctl/drawing/StockObjects.h>
 #include <tvkctl/drawing/Text.h>
 #include <tvkctl/startup/Startup.h>
+#include <tvkctl/tips/TipQuery.h>
 #include <tvkfwk/gdi/GdiObject.h>
 #include <tvkui/core/UiData.h>
+
+#include "core/startup/TipMeasure.h"
 
 #include <optional>
 
@@ -19,9 +22,11 @@ std::optional<float> g_fAverageCharWidth;
 
 } // namespace
 
+// The control library's controls, such as the grids on toolbars and the tabs of panels, have a switch of their own.
 void TVKUIEnableToolTips(BOOL bEnable)
 {
     g_bToolTipsEnabled = bEnable;
+    EnableControlTips(bEnable);
 }
 
 BOOL TVKUIIsToolTipsEnabled()
@@ -41,10 +46,15 @@ int TVKUIGetTipWidth()
     return static_cast<int>(*g_fAverageCharWidth * static_cast<float>(g_nTipChars));
 }
 
+void ForgetTipFontMeasure()
+{
+    g_fAverageCharWidth.reset();
+}
+
 void TVKUI_OnSysColorChange()
 {
     CTLCLASS_ColorChange();
 
     // A colour scheme brings its own fonts.
-    g_fAverageCharWidth.reset();
+    ForgetTipFontMeasure();
 }

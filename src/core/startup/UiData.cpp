@@ -6,6 +6,7 @@
 #include <tvkui/core/CmdStringParser.h>
 
 #include "core/startup/RotatedFonts.h"
+#include "core/startup/TipMeasure.h"
 
 namespace
 {
@@ -60,6 +61,9 @@ WIDManager* TVKUIGetIDManager()
 void TVKUI_OnSettingChange(WPARAM wParam, LPARAM lParam)
 {
     g_TvkUiData.OnSettingChange(wParam, lParam);
+
+    // The control library has just made the tip font again, perhaps of another size.
+    ForgetTipFontMeasure();
 }
 
 void WTvkUiData::StoreInitData(const TTvkUiInitData& initData)

@@ -1,5 +1,7 @@
 #include <tvkui/customize/ShortcutKeyPage.h>
 
+#include "customize/CommandPages.h"
+
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
 #include <tvkui/core/CommandInfo.h>
@@ -17,14 +19,7 @@ namespace
 
 UINT TemplateID()
 {
-    const WTvkUiData* pData = GetTvkUiData();
-    return pData && pData->GetWSManager() ? IDD_SHORTCUT_KEY_PAGE_WORKSPACE : IDD_SHORTCUT_KEY_PAGE;
-}
-
-void ResetLinkedCommand()
-{
-    if (WCustomizeMgr* pCustomizeMgr = TVKUIGetCustomizeMgr())
-        pCustomizeMgr->ResetLinkedCommand();
+    return customize::PageTemplate(IDD_SHORTCUT_KEY_PAGE, IDD_SHORTCUT_KEY_PAGE_WORKSPACE);
 }
 
 constexpr char MultipleConflicts[] = "Conflicts with multiple shortcuts.";
@@ -64,14 +59,14 @@ END_MESSAGE_MAP()
 WShortcutKeyPage::WShortcutKeyPage(UINT nCommand)
     : WPlugInWindow(TemplateID()), m_sequence(TRUE), m_nLinkedCommand(nCommand)
 {
-    ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
 }
 
 WShortcutKeyPage::WShortcutKeyPage(const char* /*lpszUnused*/, const char* lpszCommand)
     : WPlugInWindow(TemplateID()), m_sequence(FALSE), m_nLinkedCommand(kDynamicCommandID),
       m_strLinkedCommand(lpszCommand)
 {
-    ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
 }
 
 WShortcutKeyPage::~WShortcutKeyPage() = default;
@@ -218,20 +213,24 @@ void WShortcutKeyPage::OnTableComboChange()
 BOOL WShortcutKeyPage::OnSetActive()
 {
     const BOOL bResult = CPropertyPage::OnSetActive();
-    if (WCommand::GetUpdateTime() > m_cmdTree.GetLocalTime())
-    {
-        m_cmdTree.FillTree(0U);
-        m_cmdTree.SetLocalTime(WCommand::GetUpdateTime());
-    }
+    m_cmdTree.RefillIfChangedElsewhere();
     if (std::exchange(m_bFirstActivation, FALSE))
-    {
-        WCustomizeMgr* pCustomizeMgr = GetCustomizeManager();
-        if (pCustomizeMgr && !pCustomizeMgr->IsLinkedCommandSet() && !m_strLinkedCommand.IsEmpty())
-            pCustomizeMgr->SetLinkedCommand(m_strLinkedCommand);
-    }
+        LinkOwnCommand();
     m_cmdTree.SetLinkedSelection();
     UpdateUI();
     return bResult;
+}
+
+/// The page opens on the command it was made for, unless a page shown before has left one.
+void WShortcutKeyPage::LinkOwnCommand()
+{
+    WCustomizeMgr* pCustomizeMgr = GetCustomizeManager();
+    if (!pCustomizeMgr || pCustomizeMgr->IsLinkedCommandSet())
+        return;
+    if (!m_strLinkedCommand.IsEmpty())
+        pCustomizeMgr->SetLinkedCommand(m_strLinkedCommand);
+    else if (m_nLinkedCommand != 0 && m_nLinkedCommand != kDynamicCommandID)
+        pCustomizeMgr->SetLinkedCommand(m_nLinkedCommand);
 }
 
 BOOL WShortcutKeyPage::OnKillActive()
@@ -357,13 +356,7 @@ BOOL WShortcutKeyPage::NavigateToConflict() const
 
 void WShortcutKeyPage::Enable(int nID, BOOL bEnable)
 {
-    CWnd* pControl = GetDlgItem(nID);
-    if (!pControl)
-        return;
-    // A button that the user has just pressed may become disabled: the focus must not stay on it.
-    if (!bEnable && ::GetFocus() == pControl->m_hWnd)
-        m_keyField.SetFocus();
-    pControl->EnableWindow(bEnable);
+    customize::EnableControl(*this, nID, bEnable, m_keyField);
 }
 
 void WShortcutKeyPage::UpdateUI()

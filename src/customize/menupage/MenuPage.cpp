@@ -13,15 +13,14 @@
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/MenuPageIds.h>
 
-#include "customize/menupage/WaitCursor.h"
+#include "customize/CommandPages.h"
 
 namespace
 {
 
 UINT TemplateID()
 {
-    const WTvkUiData* pData = GetTvkUiData();
-    return pData && pData->GetWSManager() ? IDD_MENU_PAGE_WORKSPACE : IDD_MENU_PAGE;
+    return customize::PageTemplate(IDD_MENU_PAGE, IDD_MENU_PAGE_WORKSPACE);
 }
 
 UINT ResetMenuResID()
@@ -72,8 +71,7 @@ WMenuPage::WMenuPage(const UINT* pGroupEnds, int nGroupEnds)
       m_strSeparator(CString::FromResource(IDS_MENU_SEPARATOR_MARKER)),
       m_strEmpty(CString::FromResource(IDS_MENU_EMPTY_MARKER)), m_strNewMenu(CString::FromResource(IDS_MENU_NEW_MENU))
 {
-    if (WCustomizeMgr* pCustomizeMgr = TVKUIGetCustomizeMgr())
-        pCustomizeMgr->ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
     if (pGroupEnds && nGroupEnds > 0)
         m_GroupEnds.assign(pGroupEnds, pGroupEnds + nGroupEnds);
     m_bDirtyFlag = FALSE;
@@ -96,7 +94,7 @@ void WMenuPage::DoDataExchange(CDataExchange* pDX)
 
 BOOL WMenuPage::OnInitDialog()
 {
-    const WaitCursor wait;
+    const CWaitCursor wait;
     CPropertyPage::OnInitDialog();
     m_bDirtyFlag = TRUE;
 
@@ -117,20 +115,14 @@ void WMenuPage::OnDestroy()
 
 void WMenuPage::Enable(int nID, BOOL bEnable)
 {
-    CWnd* pControl = GetDlgItem(nID);
-    if (!pControl)
-        return;
-    // A button that the user has just pressed may become disabled: the focus must not stay on it.
-    if (!bEnable && ::GetFocus() == pControl->m_hWnd)
-        m_MenuTree.SetFocus();
-    pControl->EnableWindow(bEnable);
+    customize::EnableControl(*this, nID, bEnable, m_MenuTree);
 }
 
 void WMenuPage::UpdatePage()
 {
     if (!m_hWnd)
         return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
     m_MenuTree.DeleteMenuTree();
     ClearClipboard();
     m_MenuTree.m_bCut = FALSE;
@@ -240,7 +232,7 @@ void WMenuPage::OnOK()
 {
     if (!m_bChanged)
         return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
     ChangeMenuA(m_MenuTree, ContextMenus() ? m_MenuCombo.GetCurSel() : 0);
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->DrawMenuBar();
@@ -249,11 +241,7 @@ void WMenuPage::OnOK()
 BOOL WMenuPage::OnSetActive()
 {
     CPropertyPage::OnSetActive();
-    if (WCommand::GetUpdateTime() > m_CmdTree.GetLocalTime())
-    {
-        m_CmdTree.FillTree(0U);
-        m_CmdTree.SetLocalTime(WCommand::GetUpdateTime());
-    }
+    m_CmdTree.RefillIfChangedElsewhere();
     m_CmdTree.SetLinkedSelection();
     return TRUE;
 }

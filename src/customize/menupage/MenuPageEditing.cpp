@@ -17,8 +17,6 @@
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/MenuPageIds.h>
 
-#include "customize/menupage/WaitCursor.h"
-
 namespace
 {
 
@@ -44,7 +42,8 @@ private:
     CWnd& m_window;
 };
 
-/// The menu bar that the default menu file holds: the main menu, or the context-menu bar that follows it.
+/// The menu bar that the default menu file holds: the main menu, or the context-menu bar that follows it. Null when
+/// it holds no such bar: a file without context menus leaves them as the host's resources have them.
 HMENU ReadDefaultMenuBar(UINT nResID, bool bContextMenus)
 {
     int nVersion = 0;
@@ -62,8 +61,6 @@ HMENU ReadDefaultMenuBar(UINT nResID, bool bContextMenus)
             ::DestroyMenu(std::exchange(hMenu, nullptr));
             if (bMore)
                 ReadMenu(*pArchive, &hMenu);
-            else
-                hMenu = ::CreateMenu();
         }
     }
     catch (const CException&)
@@ -98,7 +95,7 @@ void WMenuPage::OnAdd()
     if (!hCommand || !m_CmdTree.GetParentItem(hCommand) || m_CmdTree.ItemHasChildren(hCommand))
         return;
 
-    CString strText = m_CmdTree.GetItemText(hCommand);
+    CString strText = m_CmdTree.GetEntryName(hCommand);
     const auto nID = static_cast<UINT>(m_CmdTree.GetItemData(hCommand));
     auto pRecord = std::make_unique<MenuItemData>(MenuItemData{.id = nID, .name = strText});
     if (nID == kDynamicCommandID)
@@ -246,7 +243,7 @@ void WMenuPage::OnResetAll()
     if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
 
-    const WaitCursor wait;
+    const CWaitCursor wait;
     const NoRedraw frozen(m_MenuTree);
     const WMemMenuPtr menu(ReadDefaultMenu());
     m_MenuTree.DeleteMenuTree();
@@ -269,7 +266,7 @@ void WMenuPage::OnMenuComboChange()
         strQuestion.Format(CString::FromResource(IDS_MENU_KEEP_CHANGES), strName.GetString());
         if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
         {
-            const WaitCursor wait;
+            const CWaitCursor wait;
             ChangeMenuA(m_MenuTree, m_nCurrentMenu);
             if (m_nCurrentMenu == 0)
             {

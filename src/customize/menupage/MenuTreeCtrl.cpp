@@ -181,6 +181,9 @@ void WMenuTreeCtrl::FillFromMenu(WMemMenu* pMenu, HTREEITEM hParent, BOOL bSkipS
             const HTREEITEM hMenu = InsertEntry(kTreeInsertPlain, strText, kMenuImage, kMenuSelectedImage, hParent,
                                                 TVI_LAST, nullptr, std::max(mmGetMenuItemCount(pSubMenu), 1));
             FillFromMenu(pSubMenu, hMenu, FALSE);
+            // Its items may all have been made at run time (document windows, recent files), which are left out.
+            if (hMenu && !GetChildItem(hMenu))
+                InsertEmptyMarker(hMenu);
             continue;
         }
         if (m_pCustomizeMgr->IsInPlaceHolderRange(static_cast<int>(nID)))

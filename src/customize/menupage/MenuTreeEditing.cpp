@@ -11,6 +11,7 @@
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/IDManager.h>
 #include <tvkui/core/UiData.h>
+#include <tvkui/customize/Command.h>
 #include <tvkui/customize/MenuPage.h>
 #include <tvkui/customize/MenuPageIds.h>
 
@@ -55,8 +56,7 @@ WMenuDrag::~WMenuDrag() = default;
 
 CLIPFORMAT WMenuDrag::GetClipboardFormat()
 {
-    static const auto format = static_cast<CLIPFORMAT>(::RegisterClipboardFormat("Tavik Menu"));
-    return format;
+    return WMenuCommand::cfTavikMenu;
 }
 
 const WMenuDrag* WMenuDrag::Find(COleDataObject* pDataObject)
@@ -171,7 +171,8 @@ HTREEITEM WMenuTreeCtrl::PasteBranch(HTREEITEM hItem, HTREEITEM hTarget)
 HTREEITEM WMenuTreeCtrl::PasteEntry(HTREEITEM hItem, const CTreeCtrl& source, HTREEITEM hTarget)
 {
     const bool bOwn = &source == this;
-    CString strText = source.GetItemText(hItem);
+    const auto* pCommands = dynamic_cast<const WMenuCommand*>(&source);
+    CString strText = pCommands ? pCommands->GetEntryName(hItem) : source.GetItemText(hItem);
     const MenuItemData* pOld = bOwn ? GetRecord(hItem) : nullptr;
     if (bOwn && !pOld && !IsSeparator(hItem))
         return nullptr;

@@ -3,6 +3,8 @@
 
 #include <tvkui/customize/ToolPage.h>
 
+#include "customize/CommandPages.h"
+
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/customize/ToolPageIds.h>
@@ -29,11 +31,10 @@ namespace
 {
 
 constexpr UINT kFrameStyleBits = BARSTYLE_APPEARANCE_MASK;
-constexpr int kTreeGap = 5; ///< Between the category button and the tree below it.
 
 UINT PageTemplate()
 {
-    return GetTvkUiData() && GetTvkUiData()->GetWSManager() ? IDD_TOOL_PAGE_WORKSPACE : IDD_TOOL_PAGE;
+    return customize::PageTemplate(IDD_TOOL_PAGE, IDD_TOOL_PAGE_WORKSPACE);
 }
 
 CRect ChildRect(const CWnd& page, UINT nID)
@@ -60,8 +61,7 @@ void HideAndDisable(CWnd* pWnd)
 WToolPage::WToolPage(const char* pszModeLabel)
     : WPlugInWindow(PageTemplate()), m_strModeLabel(pszModeLabel ? pszModeLabel : "")
 {
-    if (WCustomizeMgr* pManager = TVKUIGetCustomizeMgr())
-        pManager->ResetLinkedCommand();
+    customize::ForgetLinkedCommand();
 }
 
 WToolPage::~WToolPage()
@@ -120,20 +120,7 @@ BOOL WToolPage::OnInitDialog()
     m_DlgToolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     m_CmdTree.SetParentPage(this);
-    CreateCategoryButton();
-    UpdateCategoryMenuButton(TRUE);
-    if (!GetIDManager() || !m_CategoryMenu.m_hMenu || m_CategoryMenu.GetMenuItemCount() <= 0)
-    {
-        HideAndDisable(&m_CategoryButton);
-    }
-    else
-    {
-        HideAndDisable(GetDlgItem(IDC_TOOL_CATEGORY_ROOM));
-        m_CategoryButton.SetMenu(m_CategoryMenu);
-        CRect tree = ChildRect(*this, IDC_TOOL_COMMANDS);
-        tree.top = ChildRect(*this, IDC_TOOL_CATEGORY).bottom + kTreeGap;
-        m_CmdTree.MoveWindow(&tree);
-    }
+    m_CategoryButton.Replace(*this, IDC_TOOL_CATEGORY, IDC_TOOL_CATEGORY_ROOM, m_CmdTree);
 
     WTavikToolBarManager* pBars = WTavikToolBar::GetToolBarManager(pFrame);
     if (!TVKUIGetCustomizeMgr() || !pBars || !pBars->ModesExist())
@@ -152,33 +139,9 @@ BOOL WToolPage::OnInitDialog()
     return TRUE;
 }
 
-void WToolPage::CreateCategoryButton()
-{
-    // The template's control gives the place, the text and the tab order.
-    CWnd* pPlaceholder = GetDlgItem(IDC_TOOL_CATEGORY);
-    if (!pPlaceholder)
-        return;
-    const CRect rect = ChildRect(*this, IDC_TOOL_CATEGORY);
-    m_strMenuButtonFormat = pPlaceholder->GetWindowText();
-    const HWND hBefore = ::GetWindow(pPlaceholder->m_hWnd, GW_HWNDPREV);
-    pPlaceholder->DestroyWindow();
-    m_CategoryButton.Create(m_strMenuButtonFormat, WS_VISIBLE | WS_TABSTOP, rect, this, IDC_TOOL_CATEGORY);
-    m_CategoryButton.SetFont(GetFont());
-    m_CategoryButton.SetWindowPos(hBefore ? CWnd::FromHandle(hBefore) : &CWnd::wndTop, 0, 0, 0, 0,
-                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 BOOL WToolPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    // The category button's menu is the tree's context menu: its commands are the tree's.
-    const UINT nID = LOWORD(wParam);
-    if (lParam == 0 && HIWORD(wParam) == 0 && m_CategoryMenu.m_hMenu &&
-        m_CategoryMenu.GetMenuState(nID, MF_BYCOMMAND) != static_cast<UINT>(-1))
-    {
-        m_CmdTree.SendMessage(WM_COMMAND, wParam, 0);
-        return TRUE;
-    }
-    return CPropertyPage::OnCommand(wParam, lParam);
+    return m_CategoryButton.RouteCommand(wParam, lParam) || CPropertyPage::OnCommand(wParam, lParam);
 }
 
 void WToolPage::FillModeCombo()
@@ -243,11 +206,7 @@ void WToolPage::OnListToolbars()
 BOOL WToolPage::OnSetActive()
 {
     const BOOL bActive = CPropertyPage::OnSetActive();
-    if (WCommand::GetUpdateTime() > m_CmdTree.GetLocalTime())
-    {
-        m_CmdTree.FillTree(0U);
-        m_CmdTree.SetLocalTime(WCommand::GetUpdateTime());
-    }
+    m_CmdTree.RefillIfChangedElsewhere();
     m_CmdTree.SetLinkedSelection();
     StartCustomize();
     return bActive;

@@ -14,8 +14,6 @@
 namespace
 {
 
-constexpr DWORD kCategoryCreatesCommands = 0x1;
-
 bool IsCommandItem(const CTreeCtrl& tree, HTREEITEM hItem)
 {
     return hItem && tree.GetParentItem(hItem) && !tree.ItemHasChildren(hItem);
@@ -36,15 +34,6 @@ HTREEITEM FindBelow(const CTreeCtrl& tree, HTREEITEM hParent, const Test& test)
 }
 
 } // namespace
-
-BOOL WToolPage::CommandTree::OnAddRemoveCommand()
-{
-    const BOOL bResult = WToolBarCommand::OnAddRemoveCommand();
-    // The palette shows the category as it is now.
-    if (WToolPage* pPage = GetParentPage())
-        pPage->_UpdateCustomCategory(CString(), TRUE);
-    return bResult;
-}
 
 BOOL WTavikDialogToolBar::Create(WToolPage* pPage, CRect rect)
 {
@@ -208,27 +197,5 @@ void WToolPage::OnPaletteItemSelected(WTavikToolBarItem* pItem)
 
 void WToolPage::UpdateCategoryMenuButton(BOOL bForce)
 {
-    WIDManager* pIDs = GetIDManager();
-    if (!pIDs || (!bForce && !m_CategoryButton.IsWindowVisible()))
-        return;
-    CString strName;
-    const HTREEITEM hCaret = m_CmdTree.m_hWnd ? m_CmdTree.GetSelectedItem() : nullptr;
-    if (IsCommandItem(m_CmdTree, hCaret))
-    {
-        const CString strCategory = CategoryOfItem(hCaret);
-        WCategory* pCategory = pIDs->GetCustomCategory(strCategory);
-        if (pCategory && (pCategory->GetStyles() & kCategoryCreatesCommands))
-            strName = strCategory;
-    }
-    if (strName == m_strMenuCategory)
-        return;
-    if (m_CategoryButton.m_hWnd)
-    {
-        m_CategoryButton.SetWindowText(CString::Formatted(m_strMenuButtonFormat, static_cast<const char*>(strName)));
-        // The button draws its face itself, and is not told of a new text.
-        m_CategoryButton.Invalidate();
-    }
-    if (m_CmdTree.m_hWnd)
-        m_CmdTree.GenerateContextMenu(m_CategoryMenu, nullptr);
-    m_strMenuCategory = strName;
+    m_CategoryButton.Update(bForce);
 }

@@ -83,7 +83,15 @@ void WTavikFlyoutButton::GetToolBarItemRect(CRect* pRect, DockPosition position)
         return;
     const WTavikToolBar* pBar = GetParentBar();
     if (!IsButtonTextShown() && !(pBar && pBar->IsBmpTextBtn()))
+    {
         *pRect = m_rcVert;
+    }
+    else if (!ShowCornerArrow())
+    {
+        // Measured from its text the button has no room for its arrow part, which would cover the text.
+        pRect->right += static_cast<int>(ArrowPart().DDBGetDropDownBtnWidth());
+        m_rcVert = *pRect;
+    }
 }
 
 void WTavikFlyoutButton::Draw(CDC* pDC)

@@ -272,10 +272,15 @@ BOOL WTavikTimedFlyoutButton::OnTBPianoUp(UINT nFlags, CPoint point)
         return WTavikFlyoutButton::OnTBPianoUp(nFlags, point);
     if (IsPressed())
     {
-        // On the arrow part the flyout that it opened stays.
-        m_arrow.DDBReset();
+        // On the arrow part the flyout that it opened stays, with the arrow shown down as on any bar until the
+        // flyout closes and the button is left.
         if (IsOnArrow(point))
+        {
+            if (!WTavikToolBar::GetFlyoutBar())
+                m_arrow.DDBReset();
             return TRUE;
+        }
+        m_arrow.DDBReset();
         const BOOL bOverButton = GetRect().PtInRect(point);
         if (!bOverButton && m_bHot)
         {

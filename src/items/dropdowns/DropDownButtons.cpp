@@ -34,13 +34,21 @@ static void SizeWithArrow(Button& button, CRect& rcHorz, CRect& rcVert, int& cxI
 }
 
 template <class Button>
-static void WidenStandardRect(Button& button, CRect* pRect, CRect rcVert, DockPosition position)
+static void WidenStandardRect(Button& button, CRect* pRect, CRect& rcVert, DockPosition position)
 {
     if (IsVerticalPosition(position))
     {
         const WTavikToolBar* pBar = button.GetParentBar();
         if (!button.IsButtonTextShown() && !(pBar && pBar->IsBmpTextBtn()))
+        {
             *pRect = rcVert;
+        }
+        else if (!button.ShowCornerArrow())
+        {
+            // Measured from its text the button has no room for its arrow part, which would cover the text.
+            pRect->right += static_cast<int>(button.DDBGetDropDownBtnWidth());
+            rcVert = *pRect;
+        }
         return;
     }
     int cxStandard = 0, cyStandard = 0;

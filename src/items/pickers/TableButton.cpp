@@ -7,9 +7,11 @@
 #include <tvkfwk/scopes/ScopedValue.h>
 #include <tvkui/core/UiData.h>
 #include <tvkui/items/ResourceIds.h>
+#include <tvkui/toolbar/FlyoutBar.h>
 #include <tvkui/toolbar/ToolBar.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -126,6 +128,7 @@ BOOL WTBITableColButton::OnTBLButtonDown(UINT, CPoint point)
     if (m_bTracking || !m_bEnabled || !HasBarWindow() || !ShowPopup())
         return TRUE;
     WTavikToolBar::CancelToolTips();
+    HoldFlyout();
     m_pParentBar->SetItemCapture(this);
     SetPushState(TRUE);
     if (!OpenPopup(point))
@@ -226,6 +229,7 @@ BOOL WTBITableColButton::OnTBLButtonUp(UINT, CPoint point)
     if (m_pPopup && m_pPopup->m_hWnd)
         m_pPopup->ShowWindow(SW_HIDE);
     m_bTracking = FALSE;
+    ReleaseFlyout();
     return TRUE;
 }
 
@@ -257,6 +261,35 @@ void WTBITableColButton::ClearSettings()
     if (m_pPopup && m_pPopup->m_hWnd)
         m_pPopup->ShowWindow(SW_HIDE);
     m_bTracking = FALSE;
+    ReleaseFlyout();
+}
+
+// On a flyout
+
+WFlyoutBar* WTBITableColButton::FlyoutOfButton() const
+{
+    WTavikToolBar* pFlyout = WTavikToolBar::GetFlyoutBar();
+    return pFlyout && pFlyout == m_pParentBar ? static_cast<WFlyoutBar*>(pFlyout) : nullptr;
+}
+
+void WTBITableColButton::HoldFlyout()
+{
+    // The grid takes the focus, which closes a flyout: the flyout waits until the grid is done with.
+    if (WFlyoutBar* pFlyout = FlyoutOfButton())
+    {
+        pFlyout->SetDelayDelete(TRUE);
+        m_bHoldsFlyout = TRUE;
+    }
+}
+
+void WTBITableColButton::ReleaseFlyout()
+{
+    // Then it closes, as after a click on any of its buttons; it frees the button once the handler has returned.
+    if (WFlyoutBar* pFlyout = FlyoutOfButton(); pFlyout && std::exchange(m_bHoldsFlyout, FALSE))
+    {
+        pFlyout->SetDelayDelete(FALSE);
+        WTavikToolBar::DeleteFlyout();
+    }
 }
 
 // The choice

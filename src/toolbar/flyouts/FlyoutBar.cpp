@@ -164,7 +164,8 @@ void WFlyoutBar::OnLButtonDown(UINT nFlags, CPoint pt)
 {
     WTavikToolBarItem* pItem = MouseTarget(pt);
     WTavikToolBar* pButtonBar = m_pFlyoutButton ? m_pFlyoutButton->GetParentBar() : nullptr;
-    if (pItem && !pItem->IsSpacer() && pButtonBar && pButtonBar->UsePianoEffect() && pButtonBar->m_hWnd)
+    if (pItem && !pItem->IsSpacer() && !pItem->KeepsItsPress() && pButtonBar && pButtonBar->UsePianoEffect() &&
+        pButtonBar->m_hWnd)
     {
         MapWindowPoints(pButtonBar, &pt, 1);
         pButtonBar->StartPianoEffect(nFlags, pt);

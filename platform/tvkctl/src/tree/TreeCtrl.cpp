@@ -1,5 +1,6 @@
 #include <tvkctl/tree/TreeCtrl.h>
 
+#include <tvkctl/drawing/Selection.h>
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/menus/Menu.h>
 
@@ -13,6 +14,8 @@ BEGIN_MESSAGE_MAP(WTreeCtrl, CTreeCtrl)
     ON_WM_SYSCOLORCHANGE()
     ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &WTreeCtrl::OnBeginDrag)
     ON_NOTIFY_REFLECT_EX(NM_RCLICK, &WTreeCtrl::OnRightClick)
+    ON_NOTIFY_REFLECT_EX(TVN_GETDISPINFO, &WTreeCtrl::OnGetDispInfo)
+    ON_NOTIFY_REFLECT(NM_CUSTOMDRAW, &WTreeCtrl::OnCustomDraw)
 END_MESSAGE_MAP()
 
 namespace
@@ -60,6 +63,21 @@ BOOL WTreeCtrl::OnRightClick(NMHDR*, LRESULT* pResult)
     return TRUE;
 }
 
+void WTreeCtrl::OnCustomDraw(NMHDR* pHeader, LRESULT* pResult)
+{
+    auto& draw = *reinterpret_cast<NMTVCUSTOMDRAW*>(pHeader);
+    *pResult = draw.nmcd.dwDrawStage == CDDS_PREPAINT ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || !(draw.nmcd.uItemState & CDIS_SELECTED))
+        return;
+    // Without it the user would not see which item the page is showing.
+    if ((GetStyle() & TVS_SHOWSELALWAYS) && ::GetFocus() != m_hWnd && IsWindowEnabled() &&
+        !(GetItemState(reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec), TVIS_DROPHILITED) & TVIS_DROPHILITED))
+    {
+        draw.clrTextBk = UnfocusedSelectionColour();
+        draw.clrText = ::GetSysColor(COLOR_WINDOWTEXT);
+    }
+}
+
 void WTreeCtrl::ShowEnabledLook()
 {
     // The system's tree draws a disabled tree just as an enabled one.
@@ -67,6 +85,16 @@ void WTreeCtrl::ShowEnabledLook()
     Send(TVM_SETBKCOLOR, 0, bEnabled ? SystemColour : ::GetSysColor(COLOR_BTNFACE));
     Send(TVM_SETTEXTCOLOR, 0, bEnabled ? SystemColour : ::GetSysColor(COLOR_GRAYTEXT));
     Invalidate();
+}
+
+BOOL WTreeCtrl::OnGetDispInfo(NMHDR* pHeader, LRESULT* pResult)
+{
+    // Asked about an item whose children InsertTreeItem left to the tree. The owner may answer for the other fields.
+    TVITEM& item = reinterpret_cast<NMTVDISPINFO*>(pHeader)->item;
+    if (item.mask & TVIF_CHILDREN)
+        item.cChildren = GetChildItem(item.hItem) ? 1 : 0;
+    *pResult = 0;
+    return FALSE;
 }
 
 HTREEITEM WTreeCtrl::InsertTreeItem(UINT nHow, TVINSERTSTRUCT& insert, int nChildren)
@@ -79,7 +107,7 @@ HTREEITEM WTreeCtrl::InsertTreeItem(UINT nHow, TVINSERTSTRUCT& insert, int nChil
         return nullptr;
     if (nChildren > 0)
     {
-        // Once the children are there the control knows of them by itself.
+        // Whenever the control asks about its children, OnGetDispInfo answers from the real ones.
         TVITEM item{};
         item.mask = TVIF_CHILDREN | TVIF_HANDLE;
         item.hItem = hItem;

@@ -35,7 +35,8 @@ public:
     ~WTreeCtrl() override;
 
     /// Inserts an item as `insert` says. `nHow` holds TreeInsertFlags. `nChildren` is how many children the item is
-    /// going to have: with more than 0 it shows an expand button before they are there. Null when it fails.
+    /// going to have: with more than 0 the item leaves its expand button to the tree, which shows it while the item
+    /// has children and takes it away when the last one goes. Null when it fails.
     HTREEITEM InsertTreeItem(UINT nHow, TVINSERTSTRUCT& insert, int nChildren);
 
     /// The item's whole text, however long.
@@ -91,6 +92,8 @@ protected:
     void OnSysColorChange();
     void OnBeginDrag(NMHDR* pHeader, LRESULT* pResult);
     BOOL OnRightClick(NMHDR* pHeader, LRESULT* pResult);
+    BOOL OnGetDispInfo(NMHDR* pHeader, LRESULT* pResult);
+    void OnCustomDraw(NMHDR* pHeader, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
