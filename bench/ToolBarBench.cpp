@@ -193,6 +193,22 @@ BENCHMARK(toolbar, IdleUpdate)
         report.Require(!::GetUpdateRect(pBar->m_hWnd, nullptr, FALSE), "the idle update invalidates nothing");
 }
 
+BENCHMARK(toolbar, ButtonHeap)
+{
+    // The difference between two bars counts what each further button costs, whatever a bar costs by itself. The
+    // commands of the further buttons are new to the library, so that what it keeps for a command counts too.
+    constexpr int FEW = 100;
+    constexpr int MORE = 1000;
+    BenchHost host;
+    MakeBars(host, 1, FEW);
+    const double dFew = HeapBytesInUse();
+    MakeBars(host, 1, FEW + MORE);
+    const double dMore = HeapBytesInUse();
+    report.Require(WTavikToolBar::FindToolbar(FIRST_BAR)->GetItemArray()->GetSize() == FEW + MORE,
+                   "the bar holds all the buttons");
+    report.Figure("heap bytes of one plain button (1,000 more on a bar)", 1024, (dMore - dFew) / MORE);
+}
+
 BENCHMARK(toolbar, Growth)
 {
     BenchHost host;

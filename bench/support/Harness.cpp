@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,17 @@ Round Repeated(int nTimes, std::function<void()> work)
     };
 }
 
+double HeapBytesInUse()
+{
+    double dBytes = 0;
+    for (_HEAPINFO entry{}; _heapwalk(&entry) == _HEAPOK;)
+    {
+        if (entry._useflag == _USEDENTRY)
+            dBytes += static_cast<double>(entry._size);
+    }
+    return dBytes;
+}
+
 void PumpMessages()
 {
     for (MSG msg; ::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);)
@@ -73,6 +85,15 @@ void Report::Compare(std::string_view name, double dLimit, const Round& library,
     m_bPassed &= bWithin;
     std::printf("%-64s %10.4f %10.4f %7.2f %6.1f  %s\n", std::string(name).c_str(), Median(ours), Median(theirs),
                 dRatio, dLimit, bWithin ? "ok" : "OVER");
+    std::fflush(stdout);
+}
+
+void Report::Figure(std::string_view name, double dLimit, double dValue)
+{
+    const bool bWithin = dValue <= dLimit;
+    m_bPassed &= bWithin;
+    std::printf("%-64s %10.1f %10s %7s %6.0f  %s\n", std::string(name).c_str(), dValue, "-", "-", dLimit,
+                bWithin ? "ok" : "OVER");
     std::fflush(stdout);
 }
 

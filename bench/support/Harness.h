@@ -23,11 +23,18 @@ Round Repeated(int nTimes, std::function<void()> work);
 /// Handles the messages that are waiting.
 void PumpMessages();
 
+/// The bytes of the C runtime's heap that are in use: what `new` and `malloc` have handed out and not taken back.
+double HeapBytesInUse();
+
 class Report
 {
 public:
     /// Prints a row. The case fails when the library takes more than `dLimit` times the yardstick's time.
     void Compare(std::string_view name, double dLimit, const Round& library, const Round& yardstick);
+
+    /// Prints a row of a figure that has a limit of its own, such as a number of bytes. The case fails when it is
+    /// over the limit.
+    void Figure(std::string_view name, double dLimit, double dValue);
 
     /// What must hold for a case to count. Prints a row only when it does not.
     void Require(bool bHolds, std::string_view condition);

@@ -3,6 +3,7 @@
 // The showcase's commands and resources. The framework's standard commands (ID_FILE_NEW...) are used as they are.
 // Saved layouts hold these numbers: never give an old one a new meaning.
 
+#include "barplaces/BarPlaceIds.h"
 #include "buttonimages/ButtonImageIds.h"
 #include "buttons/ButtonIds.h"
 #include "cellbar/CellBarIds.h"

@@ -1,5 +1,6 @@
 #include "MainFrame.h"
 
+#include "barplaces/BarPlaces.h"
 #include "buttonimages/ButtonImages.h"
 #include "buttons/Buttons.h"
 #include "cellbar/CellBar.h"
@@ -83,6 +84,7 @@ int MainFrame::OnCreate(LPCREATESTRUCT pCreate)
     m_features.push_back(std::make_unique<Customization>(*this));
     m_features.push_back(std::make_unique<TabSides>());
     m_features.push_back(std::make_unique<Overview>());
+    m_features.push_back(std::make_unique<BarPlaces>(*this));
     return 0;
 }
 

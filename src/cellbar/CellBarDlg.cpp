@@ -11,7 +11,6 @@
 #include <tvkfwk/dialogs/DataExchange.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -32,38 +31,22 @@ UINT PageTemplate()
 
 } // namespace
 
-void WCellBarLinesSpin::Attach(CWnd& dialog, UINT nEditID, UINT nArrowsID)
+void WCellBarLinesSpin::Attach(CWnd& dialog, UINT nEditID)
 {
-    if (!m_edit.m_hWnd)
-        m_edit.SubclassDlgItem(nEditID, &dialog);
-    if (!m_arrows.m_hWnd)
-        m_arrows.SubclassDlgItem(nArrowsID, &dialog);
+    if (!m_hWnd)
+        SubclassEdit(0, nEditID, &dialog);
 }
 
 void WCellBarLinesSpin::Initialize(int nMin, int nMax, int nValue)
 {
-    m_nMin = nMin;
-    m_nMax = std::max(nMin, nMax);
-    // The template gives the arrows their box, which they would shrink once more if given it again.
-    if (m_arrows.m_hWnd)
-        m_arrows.SetRange(m_nMin, m_nMax);
-    if (m_edit.m_hWnd)
-        m_edit.SetWindowText(CString::Formatted("%d", std::clamp(nValue, m_nMin, m_nMax)));
+    nMax = std::max(nMin, nMax);
+    WSpinBase::Initialize(nMin, nMax, 1, std::clamp(nValue, nMin, nMax));
 }
 
-void WCellBarLinesSpin::Validate()
+BOOL WCellBarLinesSpin::ValidateValue(double& dValue)
 {
-    if (m_edit.m_hWnd)
-        m_edit.SetWindowText(CString::Formatted("%d", GetValue()));
-}
-
-int WCellBarLinesSpin::GetValue()
-{
-    if (!m_edit.m_hWnd)
-        return m_nMin;
-    // What cannot be read as a number is taken as the least.
-    const long nTyped = std::strtol(m_edit.GetWindowText(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(nTyped, m_nMin, m_nMax));
+    dValue = std::clamp(dValue, GetMinValue(), GetMaxValue());
+    return WSpinBase::ValidateValue(dValue);
 }
 
 BOOL WCellBarProperties::GetINIPaletteProperties()
@@ -90,9 +73,12 @@ BOOL WCellBarProperties::GetINIPaletteProperties()
     return TRUE;
 }
 
-void WCellBarProperties::BindControls()
+void WCellBarProperties::BindControls(CDataExchange* pDX)
 {
-    m_Spin.Attach(m_dialog, IDC_CELLBAR_DOCKED_LINES, IDC_CELLBAR_DOCKED_LINES_ARROWS);
+    DDX_Control(pDX, IDC_CELLBAR_NORMAL_LOOK, m_btnNormalLook);
+    DDX_Control(pDX, IDC_CELLBAR_FIXED_CELL, m_btnFixedCell);
+    DDX_Control(pDX, IDC_CELLBAR_LARGE_SWATCHES, m_btnLargeSwatches);
+    m_Spin.Attach(m_dialog, IDC_CELLBAR_DOCKED_LINES);
 }
 
 void WCellBarProperties::SetPalPropertiesDisplay()
@@ -117,8 +103,8 @@ void WCellBarProperties::ApplyChanges()
     const BOOL bNormalLook = m_btnNormalLook.GetCheck() == BST_CHECKED;
     const BOOL bFixedCell = m_btnFixedCell.GetCheck() == BST_CHECKED;
     const BOOL bLargeSwatches = m_btnLargeSwatches.GetCheck() == BST_CHECKED;
-    m_Spin.Validate();
-    const int nDockedRowsCols = m_Spin.GetValue();
+    m_Spin.Validate(FALSE);
+    const int nDockedRowsCols = static_cast<int>(m_Spin.GetValue());
     const BOOL bRBSpecial = !m_dialog.IsDlgButtonChecked(IDC_CELLBAR_RIGHT_MENU);
 
     if (std::exchange(m_bNormalLook, bNormalLook) != bNormalLook)
@@ -174,15 +160,12 @@ void WCellBarDlg::AddPlugIns()
 
 void WCellBarDlg::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Control(pDX, IDC_CELLBAR_NORMAL_LOOK, m_btnNormalLook);
-    DDX_Control(pDX, IDC_CELLBAR_FIXED_CELL, m_btnFixedCell);
-    DDX_Control(pDX, IDC_CELLBAR_LARGE_SWATCHES, m_btnLargeSwatches);
+    BindControls(pDX);
 }
 
 BOOL WCellBarDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    BindControls();
     if (m_pCellBar)
     {
         GetINIPaletteProperties();
@@ -222,15 +205,12 @@ void WCellBarProp::AddPlugIns()
 
 void WCellBarProp::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Control(pDX, IDC_CELLBAR_NORMAL_LOOK, m_btnNormalLook);
-    DDX_Control(pDX, IDC_CELLBAR_FIXED_CELL, m_btnFixedCell);
-    DDX_Control(pDX, IDC_CELLBAR_LARGE_SWATCHES, m_btnLargeSwatches);
+    BindControls(pDX);
 }
 
 BOOL WCellBarProp::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    BindControls();
     UpdatePage();
     return TRUE;
 }

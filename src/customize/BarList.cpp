@@ -134,6 +134,16 @@ void RecalcLayouts(CFrameWnd* pFrame)
         pFrame->RecalcLayout(TRUE);
 }
 
+void HideButtons(CWnd& dialog, std::span<const UINT> ids)
+{
+    for (const UINT nID : ids)
+    {
+        CWnd* pButton = dialog.GetDlgItem(nID);
+        pButton->SetWindowPos(nullptr, 10000, 10000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pButton->ShowWindow(SW_HIDE);
+    }
+}
+
 void BarList::Prepare()
 {
     m_list.ModifyStyle(0, LVS_SHOWSELALWAYS);
@@ -357,6 +367,91 @@ void BarList::Refuse(CWnd& owner, Edit outcome, const CString& strText, int nIte
                       MB_OK | MB_ICONEXCLAMATION);
     // The list cannot start an edit while it is ending one.
     owner.PostMessage(WM_RESTART_LABEL_EDIT, static_cast<WPARAM>(nItem));
+}
+
+BOOL BarList::IsNameFree(const CString& strName, CFrameWnd* pFrame) const
+{
+    WTavikToolBar* pBar = nullptr;
+    BOOL bTicked = FALSE;
+    return !WTavikToolBar::FindToolbar(strName, pFrame) && FindByName(strName, pBar, bTicked) < 0;
+}
+
+void BarList::Rename()
+{
+    const int nItem = GetSelected();
+    if (nItem < 0)
+        return;
+    if (IsResettable(BarAt(nItem)))
+        AfxMessageBox(IDS_TOOLBAR_NAME_FIXED, MB_OK | MB_ICONINFORMATION);
+    else
+        EditLabel(nItem);
+}
+
+BOOL BarList::RefuseLabelEdit(const NMHDR* pHeader) const
+{
+    const int nItem = reinterpret_cast<const NMLVDISPINFO*>(pHeader)->item.iItem;
+    const BOOL bRefused = IsResettable(BarAt(nItem));
+    if (bRefused)
+        AfxMessageBox(IDS_TOOLBAR_NAME_FIXED, MB_OK | MB_ICONINFORMATION);
+    return bRefused;
+}
+
+int BarList::EndLabelEdit(CWnd& owner, const NMHDR* pHeader, const std::function<bool(const CString&)>& isFree)
+{
+    const auto& info = *reinterpret_cast<const NMLVDISPINFO*>(pHeader);
+    CString strText;
+    const Edit outcome = CheckEditedLabel(info, strText, isFree);
+    if (outcome == Edit::Empty || outcome == Edit::Taken)
+        Refuse(owner, outcome, strText, info.item.iItem);
+    if (outcome != Edit::Accepted)
+        return -1;
+    const int nItem = info.item.iItem;
+    m_list.SetItemText(nItem, 0, strText);
+    SizeColumn();
+    m_list.EnsureVisible(nItem, FALSE);
+    m_list.Invalidate();
+    return nItem;
+}
+
+void BarList::DeleteOrReset(const CButton& deleteButton, const std::function<void(WTavikToolBar*)>& remove)
+{
+    const int nItem = GetSelected();
+    if (nItem < 0 || !deleteButton.IsWindowEnabled())
+        return;
+    WTavikToolBar* pBar = BarAt(nItem);
+    if (IsResettable(pBar))
+    {
+        AskAndReset(*pBar, TextAt(nItem));
+        return;
+    }
+    remove(pBar);
+    m_list.DeleteItem(nItem);
+    SelectAfterRemoval(nItem);
+}
+
+void BarList::OnKeyDown(const NMHDR* pHeader, const std::function<void(int)>& toggle,
+                        const std::function<void()>& remove)
+{
+    switch (reinterpret_cast<const NMLVKEYDOWN*>(pHeader)->wVKey)
+    {
+    case VK_SPACE:
+        toggle(GetSelected());
+        break;
+    case VK_F2:
+        Rename();
+        break;
+    case VK_DELETE:
+        remove();
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL BarList::IsSelectionChange(const NMHDR* pHeader)
+{
+    const auto& change = *reinterpret_cast<const NMLISTVIEW*>(pHeader);
+    return (change.uChanged & LVIF_STATE) && ((change.uOldState ^ change.uNewState) & LVIS_SELECTED);
 }
 
 } // namespace bar_list

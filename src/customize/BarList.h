@@ -10,6 +10,7 @@
 #include <tvkfwk/strings/String.h>
 
 #include <functional>
+#include <span>
 
 class CFrameWnd;
 class WTavikToolBar;
@@ -50,6 +51,9 @@ BOOL AskAndReset(WTavikToolBar& bar, const CString& strName);
 
 /// Lays every toolbar of the frame and the frame itself out again.
 void RecalcLayouts(CFrameWnd* pFrame);
+
+/// Moves the buttons out of the way and hides them, for a frame whose toolbars may not be customised.
+void HideButtons(CWnd& dialog, std::span<const UINT> ids);
 
 /// The list control, with a toolbar (or null for one yet to be made) as the data of each item.
 class BarList
@@ -105,6 +109,25 @@ public:
 
     /// Tells the user why a name was refused, and asks `owner` to open the edit again.
     static void Refuse(CWnd& owner, Edit outcome, const CString& strText, int nItem);
+
+    // The flows that the page and the dialog share. What they do to the bars themselves is theirs.
+
+    /// Whether a name is free in the frame and in the list; a bar queued for deletion keeps its name until then.
+    BOOL IsNameFree(const CString& strName, CFrameWnd* pFrame) const;
+    /// Opens the edit of the selected item's name, or says why a bar that keeps its name cannot be renamed.
+    void Rename();
+    /// LVN_BEGINLABELEDIT: refuses, with a word to the user, to edit the name of a bar that keeps it. TRUE refused.
+    BOOL RefuseLabelEdit(const NMHDR* pHeader) const;
+    /// LVN_ENDLABELEDIT: shows an accepted name in the list and answers its item; refuses a name that is empty or
+    /// taken, opening the edit again; -1 for every name not taken.
+    int EndLabelEdit(CWnd& owner, const NMHDR* pHeader, const std::function<bool(const CString&)>& isFree);
+    /// Resets the selected bar when it is one that is reset; otherwise removes its item and hands its bar (null for
+    /// one yet to be made) to `remove`. Nothing while the Delete button is disabled.
+    void DeleteOrReset(const CButton& deleteButton, const std::function<void(WTavikToolBar*)>& remove);
+    /// LVN_KEYDOWN: the space bar ticks with `toggle`, F2 renames, Delete deletes with `remove`.
+    void OnKeyDown(const NMHDR* pHeader, const std::function<void(int)>& toggle, const std::function<void()>& remove);
+    /// LVN_ITEMCHANGED: whether it tells of a change of the selection.
+    static BOOL IsSelectionChange(const NMHDR* pHeader);
 
 private:
     CListCtrl& m_list;

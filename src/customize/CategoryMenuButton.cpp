@@ -6,26 +6,7 @@
 #include <tvkui/customize/Command.h>
 
 #include "customize/CommandShared.h"
-
-namespace
-{
-
-CRect ChildRect(const CWnd& parent, const CWnd& child)
-{
-    CRect rect = child.GetWindowRect();
-    parent.ScreenToClient(&rect);
-    return rect;
-}
-
-void HideAndDisable(CWnd* pWnd)
-{
-    if (!pWnd)
-        return;
-    pWnd->ShowWindow(SW_HIDE);
-    pWnd->EnableWindow(FALSE);
-}
-
-} // namespace
+#include "customize/DialogControls.h"
 
 void WCategoryMenuButton::Replace(CWnd& page, UINT nButtonID, UINT nLabelID, WCommand& tree)
 {
@@ -33,7 +14,7 @@ void WCategoryMenuButton::Replace(CWnd& page, UINT nButtonID, UINT nLabelID, WCo
     CWnd* pPlaceholder = page.GetDlgItem(static_cast<int>(nButtonID));
     if (!pPlaceholder)
         return;
-    const CRect rect = ChildRect(page, *pPlaceholder);
+    const CRect rect = ControlRect(page, *pPlaceholder);
     m_strMenuButtonFormat = pPlaceholder->GetWindowText();
     const HWND hBefore = ::GetWindow(pPlaceholder->m_hWnd, GW_HWNDPREV);
     pPlaceholder->DestroyWindow();
@@ -52,7 +33,7 @@ void WCategoryMenuButton::Replace(CWnd& page, UINT nButtonID, UINT nLabelID, WCo
     }
     HideAndDisable(page.GetDlgItem(static_cast<int>(nLabelID)));
     SetMenu(m_CategoryMenu.m_hMenu);
-    CRect rcTree = ChildRect(page, tree);
+    CRect rcTree = ControlRect(page, tree);
     rcTree.top = rect.bottom + kTreeGap;
     tree.MoveWindow(&rcTree);
 }

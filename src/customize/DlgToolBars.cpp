@@ -1,6 +1,7 @@
 #include <tvkui/customize/DlgToolBars.h>
 
 #include "customize/BarList.h"
+#include "customize/DialogControls.h"
 #include "toolbar/BarWalks.h"
 
 #include <tvkctl/drawing/Selection.h>
@@ -26,16 +27,9 @@ constexpr UINT ControlsOfSettings[] = {IDC_TOOLBAR_CAPTIONS, IDC_TOOLBAR_BORDER,
 constexpr UINT ClosingButtons[] = {IDOK, IDCANCEL, IDHELP};
 constexpr UINT ChangingButtons[] = {IDC_TOOLBAR_NEW, IDC_TOOLBAR_DELETE, ID_TAVIK_CUSTOMIZE};
 
-CRect ClientRectOf(const CWnd& dialog, UINT nID)
-{
-    CRect rect = dialog.GetDlgItem(nID)->GetWindowRect();
-    dialog.ScreenToClient(&rect);
-    return rect;
-}
-
 void MoveLeftEdge(CWnd& dialog, UINT nID, int nLeft)
 {
-    const CRect rect = ClientRectOf(dialog, nID);
+    const CRect rect = ControlRect(dialog, nID);
     dialog.GetDlgItem(nID)->SetWindowPos(nullptr, nLeft, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -111,10 +105,10 @@ BOOL WDlgToolBars::OnInitDialog()
 
     const CRect window = GetWindowRect();
     m_FullSize = window.Size();
-    m_nOKLeft = ClientRectOf(*this, IDOK).left;
-    m_nCancelLeft = ClientRectOf(*this, IDCANCEL).left;
-    m_nHelpLeft = ClientRectOf(*this, IDHELP).left;
-    m_nListHeight = ClientRectOf(*this, IDC_TOOLBAR_LIST).Height();
+    m_nOKLeft = ControlRect(*this, IDOK).left;
+    m_nCancelLeft = ControlRect(*this, IDCANCEL).left;
+    m_nHelpLeft = ControlRect(*this, IDHELP).left;
+    m_nListHeight = ControlRect(*this, IDC_TOOLBAR_LIST).Height();
 
     m_pList->Prepare();
     FillToolbarList(TRUE);
@@ -127,14 +121,7 @@ BOOL WDlgToolBars::OnInitDialog()
     }
 
     if (!WTavikToolBar::IsCustomizingAllowed(m_pFrame))
-    {
-        for (const UINT nID : ChangingButtons)
-        {
-            CWnd* pButton = GetDlgItem(nID);
-            pButton->SetWindowPos(nullptr, 10000, 10000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            pButton->ShowWindow(SW_HIDE);
-        }
-    }
+        HideButtons(*this, ChangingButtons);
     if (WTavikToolBar::InCustomizeMode())
     {
         GetDlgItem(ID_TAVIK_CUSTOMIZE)->EnableWindow(FALSE);
@@ -184,10 +171,7 @@ void WDlgToolBars::MakeNewBarName(CString& strName)
 
 BOOL WDlgToolBars::IsNameFree(CString strName)
 {
-    // A toolbar queued for deletion is there until OK, so its name is still taken.
-    WTavikToolBar* pBar = nullptr;
-    BOOL bTicked = FALSE;
-    return !WTavikToolBar::FindToolbar(strName, m_pFrame) && FindItemByName(strName, pBar, bTicked) < 0;
+    return m_pList->IsNameFree(strName, m_pFrame);
 }
 
 int WDlgToolBars::FindItemByName(CString strName, WTavikToolBar*& pBar, BOOL& bTicked)
@@ -215,7 +199,7 @@ void WDlgToolBars::ExpandDialog(BOOL bExpand)
     if (m_bExpanded == bExpand)
         return;
     m_bExpanded = bExpand;
-    const CRect list = ClientRectOf(*this, IDC_TOOLBAR_LIST);
+    const CRect list = ControlRect(*this, IDC_TOOLBAR_LIST);
     if (bExpand)
     {
         SetDlgItemText(IDC_TOOLBAR_EXPAND, m_strExpandText + " <<");
@@ -228,11 +212,11 @@ void WDlgToolBars::ExpandDialog(BOOL bExpand)
     else
     {
         SetDlgItemText(IDC_TOOLBAR_EXPAND, m_strExpandText + " >>");
-        const CRect captions = ClientRectOf(*this, IDC_TOOLBAR_CAPTIONS);
+        const CRect captions = ControlRect(*this, IDC_TOOLBAR_CAPTIONS);
         const int nCut = m_FullSize.cx - captions.left;
         SetWindowPos(nullptr, 0, 0, captions.left, m_FullSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         for (const UINT nID : ClosingButtons)
-            MoveLeftEdge(*this, nID, ClientRectOf(*this, nID).left - nCut);
+            MoveLeftEdge(*this, nID, ControlRect(*this, nID).left - nCut);
         m_List.SetWindowPos(nullptr, 0, 0, list.Width(), captions.bottom - list.top,
                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -253,7 +237,7 @@ void WDlgToolBars::EnableCutOffControls(BOOL bExpand)
             ::EnableWindow(hControl, TRUE);
         return;
     }
-    const int nEdge = ClientRectOf(*this, IDC_TOOLBAR_CAPTIONS).left;
+    const int nEdge = ControlRect(*this, IDC_TOOLBAR_CAPTIONS).left;
     for (HWND hControl = ::GetWindow(m_hWnd, GW_CHILD); hControl; hControl = ::GetWindow(hControl, GW_HWNDNEXT))
     {
         CRect rect;
@@ -282,30 +266,16 @@ void WDlgToolBars::OnNew()
 
 void WDlgToolBars::OnDelete()
 {
-    const int nItem = GetSelectedIndex();
-    if (nItem < 0 || !m_DeleteButton.IsWindowEnabled())
-        return;
-    WTavikToolBar* pBar = m_pList->BarAt(nItem);
-    if (IsResettable(pBar))
-    {
-        AskAndReset(*pBar, m_pList->TextAt(nItem));
-        return;
-    }
-    if (pBar)
-        m_BarsToDelete.Add(pBar);
-    m_List.DeleteItem(nItem);
-    m_pList->SelectAfterRemoval(nItem);
+    // The dialog deletes its bars at OK.
+    m_pList->DeleteOrReset(m_DeleteButton, [this](WTavikToolBar* pBar) {
+        if (pBar)
+            m_BarsToDelete.Add(pBar);
+    });
 }
 
 void WDlgToolBars::OnRename()
 {
-    const int nItem = GetSelectedIndex();
-    if (nItem < 0)
-        return;
-    if (IsResettable(m_pList->BarAt(nItem)))
-        AfxMessageBox(IDS_TOOLBAR_NAME_FIXED, MB_OK | MB_ICONINFORMATION);
-    else
-        m_pList->EditLabel(nItem);
+    m_pList->Rename();
 }
 
 void WDlgToolBars::OnCustomize()
@@ -316,31 +286,14 @@ void WDlgToolBars::OnCustomize()
 
 void WDlgToolBars::OnBeginLabelEdit(NMHDR* pHeader, LRESULT* pResult)
 {
-    const int nItem = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item.iItem;
-    const bool bRefused = IsResettable(m_pList->BarAt(nItem));
-    if (bRefused)
-        AfxMessageBox(IDS_TOOLBAR_NAME_FIXED, MB_OK | MB_ICONINFORMATION);
-    *pResult = bRefused;
+    *pResult = m_pList->RefuseLabelEdit(pHeader);
 }
 
 void WDlgToolBars::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult)
 {
+    // The new name goes to the bar at OK.
     *pResult = FALSE;
-    const auto& info = *reinterpret_cast<NMLVDISPINFO*>(pHeader);
-    CString strText;
-    const BarList::Edit outcome =
-        m_pList->CheckEditedLabel(info, strText, [this](const CString& strName) { return IsNameFree(strName); });
-    if (outcome == BarList::Edit::Empty || outcome == BarList::Edit::Taken)
-    {
-        BarList::Refuse(*this, outcome, strText, info.item.iItem);
-        return;
-    }
-    if (outcome != BarList::Edit::Accepted)
-        return;
-    m_List.SetItemText(info.item.iItem, 0, strText);
-    SizeListColumn();
-    m_List.EnsureVisible(info.item.iItem, FALSE);
-    m_List.Invalidate();
+    m_pList->EndLabelEdit(*this, pHeader, [this](const CString& strName) { return IsNameFree(strName); });
 }
 
 LRESULT WDlgToolBars::OnRestartLabelEdit(WPARAM wParam, LPARAM)
@@ -364,29 +317,15 @@ void WDlgToolBars::OnClickList(NMHDR*, LRESULT* pResult)
 void WDlgToolBars::OnKeyDownList(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = 0;
-    switch (reinterpret_cast<NMLVKEYDOWN*>(pHeader)->wVKey)
-    {
-    case VK_SPACE:
-        ToggleItem(GetSelectedIndex());
-        break;
-    case VK_F2:
-        OnRename();
-        break;
-    case VK_DELETE:
-        OnDelete();
-        break;
-    default:
-        break;
-    }
+    m_pList->OnKeyDown(
+        pHeader, [this](int nItem) { ToggleItem(nItem); }, [this] { OnDelete(); });
 }
 
 void WDlgToolBars::OnItemChangedList(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = 0;
-    const auto& change = *reinterpret_cast<NMLISTVIEW*>(pHeader);
-    if (!(change.uChanged & LVIF_STATE) || ((change.uOldState ^ change.uNewState) & LVIS_SELECTED) == 0)
-        return;
-    m_pList->UpdateDeleteButton(m_DeleteButton, MayChangeBars());
+    if (BarList::IsSelectionChange(pHeader))
+        m_pList->UpdateDeleteButton(m_DeleteButton, MayChangeBars());
 }
 
 void WDlgToolBars::OnContextMenu(CWnd* pWnd, CPoint point)

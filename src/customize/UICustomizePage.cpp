@@ -16,6 +16,7 @@ using namespace bar_list;
 
 namespace
 {
+constexpr UINT ChangingButtons[] = {IDC_TOOLBAR_NEW, IDC_TOOLBAR_DELETE};
 
 /// Where a new toolbar floats: a little off the corner of the screen, while there is room for it.
 CPoint NewBarPoint()
@@ -100,14 +101,7 @@ BOOL WUICustomizePage::OnInitDialog()
     m_pList->Prepare();
 
     if (!WTavikToolBar::IsCustomizingAllowed(m_pFrame))
-    {
-        for (const UINT nID : {IDC_TOOLBAR_NEW, IDC_TOOLBAR_DELETE})
-        {
-            CWnd* pButton = GetDlgItem(nID);
-            pButton->SetWindowPos(nullptr, 10000, 10000, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            pButton->ShowWindow(SW_HIDE);
-        }
-    }
+        HideButtons(*this, ChangingButtons);
     if (!MayChangeBars())
     {
         GetDlgItem(IDC_TOOLBAR_NEW)->EnableWindow(FALSE);
@@ -166,9 +160,7 @@ int WUICustomizePage::InsertBar(CString strName, BOOL bVisible, WTavikToolBar* p
 
 BOOL WUICustomizePage::IsUniqueName(CString strName)
 {
-    WTavikToolBar* pBar = nullptr;
-    BOOL bTicked = FALSE;
-    return !WTavikToolBar::FindToolbar(strName, m_pFrame) && FindBar(strName, bTicked, pBar) < 0;
+    return m_pList->IsNameFree(strName, m_pFrame);
 }
 
 void WUICustomizePage::GetUniqueName(CString& strName)
@@ -212,67 +204,29 @@ void WUICustomizePage::OnNewToolBar()
 
 void WUICustomizePage::OnDeleteOrReset()
 {
-    const int nItem = GetSelectedBar();
-    if (nItem < 0 || !m_DeleteButton.IsWindowEnabled())
-        return;
-    WTavikToolBar* pBar = m_pList->BarAt(nItem);
-    if (IsResettable(pBar))
-    {
-        AskAndReset(*pBar, m_pList->TextAt(nItem));
-        return;
-    }
-    if (pBar)
-        pBar->DeleteBar();
-    m_BarList.DeleteItem(nItem);
-    m_pList->SelectAfterRemoval(nItem);
-}
-
-void WUICustomizePage::RefuseRename()
-{
-    AfxMessageBox(IDS_TOOLBAR_NAME_FIXED, MB_OK | MB_ICONINFORMATION);
+    m_pList->DeleteOrReset(m_DeleteButton, [](WTavikToolBar* pBar) {
+        if (pBar)
+            pBar->DeleteBar();
+    });
 }
 
 void WUICustomizePage::OnRename()
 {
-    const int nItem = GetSelectedBar();
-    if (nItem < 0)
-        return;
-    if (IsResettable(m_pList->BarAt(nItem)))
-        RefuseRename();
-    else
-        m_pList->EditLabel(nItem);
+    m_pList->Rename();
 }
 
 void WUICustomizePage::OnBeginLabelEditBarList(NMHDR* pHeader, LRESULT* pResult)
 {
-    const int nItem = reinterpret_cast<NMLVDISPINFO*>(pHeader)->item.iItem;
-    const bool bRefused = IsResettable(m_pList->BarAt(nItem));
-    if (bRefused)
-        RefuseRename();
-    *pResult = bRefused;
+    *pResult = m_pList->RefuseLabelEdit(pHeader);
 }
 
 void WUICustomizePage::OnEndLabelEditBarList(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = FALSE;
-    const auto& info = *reinterpret_cast<NMLVDISPINFO*>(pHeader);
-    CString strText;
-    const BarList::Edit outcome =
-        m_pList->CheckEditedLabel(info, strText, [this](const CString& strName) { return IsUniqueName(strName); });
-    if (outcome == BarList::Edit::Empty || outcome == BarList::Edit::Taken)
-    {
-        BarList::Refuse(*this, outcome, strText, info.item.iItem);
-        return;
-    }
-    if (outcome != BarList::Edit::Accepted)
-        return;
-    const int nItem = info.item.iItem;
-    m_BarList.SetItemText(nItem, 0, strText);
-    OptimizeColumnWidth();
-    m_BarList.EnsureVisible(nItem, FALSE);
-    m_BarList.Invalidate();
+    const int nItem =
+        m_pList->EndLabelEdit(*this, pHeader, [this](const CString& strName) { return IsUniqueName(strName); });
     if (WTavikToolBar* pBar = m_pList->BarAt(nItem))
-        pBar->SetCaption(strText);
+        pBar->SetCaption(m_pList->TextAt(nItem));
 }
 
 LRESULT WUICustomizePage::OnRestartLabelEdit(WPARAM wParam, LPARAM)
@@ -301,29 +255,15 @@ void WUICustomizePage::OnClickBarList(NMHDR*, LRESULT* pResult)
 void WUICustomizePage::OnKeyDownBarList(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = 0;
-    switch (reinterpret_cast<NMLVKEYDOWN*>(pHeader)->wVKey)
-    {
-    case VK_SPACE:
-        ToggleItem(GetSelectedBar());
-        break;
-    case VK_F2:
-        OnRename();
-        break;
-    case VK_DELETE:
-        OnDeleteOrReset();
-        break;
-    default:
-        break;
-    }
+    m_pList->OnKeyDown(
+        pHeader, [this](int nItem) { ToggleItem(nItem); }, [this] { OnDeleteOrReset(); });
 }
 
 void WUICustomizePage::OnItemChangedBarList(NMHDR* pHeader, LRESULT* pResult)
 {
     *pResult = 0;
-    const auto& change = *reinterpret_cast<NMLISTVIEW*>(pHeader);
-    if (!(change.uChanged & LVIF_STATE) || ((change.uOldState ^ change.uNewState) & LVIS_SELECTED) == 0)
-        return;
-    m_pList->UpdateDeleteButton(m_DeleteButton, MayChangeBars());
+    if (BarList::IsSelectionChange(pHeader))
+        m_pList->UpdateDeleteButton(m_DeleteButton, MayChangeBars());
 }
 
 void WUICustomizePage::OnContextMenu(CWnd* pWnd, CPoint point)

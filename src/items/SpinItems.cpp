@@ -1,5 +1,6 @@
 #include <tvkui/items/SpinItems.h>
 
+#include <tvkctl/drawing/Text.h>
 #include <tvkfwk/gdi/DC.h>
 #include <tvkfwk/gdi/SelectedObject.h>
 #include <tvkui/core/TBBitmapManager.h>
@@ -540,14 +541,11 @@ void WTBStackedSpinCtrl::DrawTextCaption(CDC& dc, const CString& strText, const 
     dc.SelectObject(m_LabelFont.GetSafeHandle());
     dc.SetBkMode(TRANSPARENT);
     const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | (bRightAligned ? DT_RIGHT : DT_LEFT);
-    const auto draw = [&](int nColor, CRect place) {
-        dc.SetTextColor(::GetSysColor(nColor));
-        dc.DrawText(strText, &place, nFormat);
-    };
-    if (bEnabled)
-        return draw(COLOR_BTNTEXT, rect);
-    draw(COLOR_3DHILIGHT, rect + CPoint(1, 1));
-    draw(COLOR_GRAYTEXT, rect);
+    if (!bEnabled)
+        return DrawDisabledText(dc, strText, rect, nFormat, COLOR_GRAYTEXT);
+    dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    CRect place = rect;
+    dc.DrawText(strText, &place, nFormat);
 }
 
 void WTBStackedSpinCtrl::DrawBitmapCaption(CDC& dc, const CRect& rcImage, const CRect& rect, BOOL bEnabled)

@@ -25,12 +25,6 @@ BEGIN_MESSAGE_MAP(WTavikStatusBar, WTavikToolBar)
     ON_WM_INITMENUPOPUP()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
-    ON_WM_RBUTTONDOWN()
-    ON_WM_RBUTTONUP()
-    ON_WM_RBUTTONDBLCLK()
-    ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 namespace
@@ -43,6 +37,24 @@ const char* GripClass()
 {
     WNDCLASS wc;
     return ::GetClassInfo(AfxGetInstanceHandle(), GRIP_CLASS, &wc) ? GRIP_CLASS : "scrollbar";
+}
+
+/// The mouse messages that tell the bar which of its groups the mouse is over.
+bool IsGroupMessage(UINT message)
+{
+    switch (message)
+    {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool IsWithin(HWND hWnd, HWND hBar)
@@ -236,47 +248,20 @@ void WTavikStatusBar::NotifyOnLButton(UINT, CPoint, BOOL bDouble)
         RestorePreviousDockState();
 }
 
-void WTavikStatusBar::OnLButtonUp(UINT nFlags, CPoint pt)
+LRESULT WTavikStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    SetCurrentGroup(pt);
-    WTavikToolBar::OnLButtonUp(nFlags, pt);
-}
-
-void WTavikStatusBar::OnLButtonDblClk(UINT nFlags, CPoint pt)
-{
-    SetCurrentGroup(pt);
-    WTavikToolBar::OnLButtonDblClk(nFlags, pt);
-}
-
-void WTavikStatusBar::OnRButtonDown(UINT nFlags, CPoint pt)
-{
-    SetCurrentGroup(pt);
-    WTavikToolBar::OnRButtonDown(nFlags, pt);
-}
-
-void WTavikStatusBar::OnRButtonUp(UINT nFlags, CPoint pt)
-{
-    SetCurrentGroup(pt);
-    WTavikToolBar::OnRButtonUp(nFlags, pt);
-}
-
-void WTavikStatusBar::OnRButtonDblClk(UINT nFlags, CPoint pt)
-{
-    SetCurrentGroup(pt);
-    WTavikToolBar::OnRButtonDblClk(nFlags, pt);
-}
-
-void WTavikStatusBar::OnMouseMove(UINT nFlags, CPoint pt)
-{
-    SetCurrentGroup(pt);
-    WTavikToolBar::OnMouseMove(nFlags, pt);
+    // The region under the mouse becomes the current group before any handler of the bar or its items sees a
+    // mouse message; a left press made while the right button is down is ignored altogether.
+    const bool bIgnoredPress = message == WM_LBUTTONDOWN && (wParam & MK_RBUTTON);
+    if (IsGroupMessage(message) && !bIgnoredPress)
+        SetCurrentGroup(CPoint(lParam));
+    return WTavikToolBar::WindowProc(message, wParam, lParam);
 }
 
 void WTavikStatusBar::OnLButtonDown(UINT nFlags, CPoint pt)
 {
     if (nFlags & MK_RBUTTON)
         return;
-    SetCurrentGroup(pt);
     WTavikToolBarItem* pItem = MouseTarget(pt);
     if (pItem && pItem->IsItemVisible() && !pItem->IsSpacer())
     {

@@ -151,14 +151,12 @@ void WTBIStatusText::DrawText(CDC* pDC, CString strText, BOOL bFit, BOOL bGreyed
     pDC->IntersectClipRect(&rect);
     if (bGreyed)
     {
-        pDC->SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
-        pDC->TextOut(at.x + 1, at.y + 1, strText);
-        pDC->SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+        TextOutDisabled(*pDC, at, strText);
     }
     else
     {
         pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+        pDC->TextOut(at.x, at.y, strText);
     }
-    pDC->TextOut(at.x, at.y, strText);
     pDC->RestoreDC(nSaved);
 }

@@ -15,11 +15,14 @@ void FloatControlBarAt(CFrameWnd* pFrame, CControlBar* pBar, int x, int y, DWORD
         pFrame->SendMessage(WM_TAVIK_NOTIFY, TAVIKN_FLOAT_BAR, reinterpret_cast<LPARAM>(&request));
 }
 
-void DockControlBarAt(CFrameWnd* pFrame, WTavikToolBar* pBar, UINT nDockBarID, const RECT* pRect)
+void DockControlBarAt(CFrameWnd* pFrame, CControlBar* pBar, UINT nDockBarID, const RECT* pRect)
 {
     TDockBarRequest request{pBar, nDockBarID, pRect};
-    if (auto* pContainer = DYNAMIC_DOWNCAST(WTavikOleCntrFrameWnd, pFrame))
-        pContainer->TavikDockControlBar(pBar, nDockBarID, pRect);
+    auto* pContainer = DYNAMIC_DOWNCAST(WTavikOleCntrFrameWnd, pFrame);
+    if (auto* pToolBar = DYNAMIC_DOWNCAST(WTavikToolBar, pBar); pContainer && pToolBar)
+        pContainer->TavikDockControlBar(pToolBar, nDockBarID, pRect);
+    else if (pContainer)
+        pContainer->DockControlBar(pBar, nDockBarID, pRect);
     else
         pFrame->SendMessage(WM_TAVIK_NOTIFY, TAVIKN_DOCK_BAR, reinterpret_cast<LPARAM>(&request));
 }

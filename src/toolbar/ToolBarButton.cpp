@@ -120,8 +120,9 @@ void WTavikToolBarButton::SetItemText(const char* pszText)
 
 void WTavikToolBarButton::SetItemTextMode(BOOL bTextOnly)
 {
+    // Only a text face rules out an image-only one.
     if (!bTextOnly != !m_bTextOnly)
-        SetFaceChoice(bTextOnly, FALSE);
+        SetFaceChoice(bTextOnly, bTextOnly ? FALSE : m_bImageOnly);
 }
 
 void WTavikToolBarButton::SetFaceChoice(BOOL bTextOnly, BOOL bImageOnly)

@@ -19,7 +19,9 @@ BOOL WTavikToolBar::RenameToolBar(CString strName, const CString& strNewName, CW
 
 BOOL WTavikToolBar::ResetToolBar(CString strName, CWnd* pFrame)
 {
-    return ResetToolBar(IdOf(strName, pFrame), pFrame);
+    // Registered bars only, whatever their IDs: the form that takes an ID reaches the status bar as well.
+    WTavikToolBar* pBar = FindToolbar(strName, pFrame);
+    return pBar && pBar->ResetItems();
 }
 
 BOOL WTavikToolBar::DeleteToolBar(CString strName, CWnd* pFrame)
@@ -29,7 +31,11 @@ BOOL WTavikToolBar::DeleteToolBar(CString strName, CWnd* pFrame)
 
 BOOL WTavikToolBar::ShowTavikToolBar(const char* pszName, BOOL bShow, CWnd* pFrame)
 {
-    return ShowTavikToolBar(IdOf(pszName, pFrame), bShow, pFrame);
+    // Registered bars only, as for a reset.
+    WTavikToolBar* pBar = FindToolbar(pszName, pFrame);
+    if (pBar)
+        pBar->Show(bShow, FALSE);
+    return pBar != nullptr;
 }
 
 BOOL WTavikToolBar::IsTavikToolBarVisible(const char* pszName, CWnd* pFrame)

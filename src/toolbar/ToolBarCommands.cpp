@@ -98,7 +98,10 @@ BOOL WTavikToolBar::RenameToolBar(UINT nID, const CString& strNewName, CWnd* pFr
 
 BOOL WTavikToolBar::ResetToolBar(UINT nID, CWnd* pFrame)
 {
+    // Like showing, resetting by ID reaches the status bar too, which resets itself in its own way.
     WTavikToolBar* pBar = FindToolbar(nID, pFrame);
+    if (!pBar && m_pStatusBar && m_pStatusBar->GetID() == nID)
+        pBar = m_pStatusBar;
     return pBar && pBar->ResetItems();
 }
 

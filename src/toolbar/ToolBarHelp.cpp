@@ -25,15 +25,11 @@ bool IsAnyButtonHeld()
                                [](int nKey) { return ::GetKeyState(nKey) < 0; });
 }
 
-/// Whether a window is the bar, or lies in it and leaves its tips to the bar.
+/// Whether a window is the bar, or lies in it.
 bool TakesTipsFrom(const WTavikToolBar& bar, HWND hWnd)
 {
-    for (; hWnd && hWnd != bar.m_hWnd; hWnd = ::GetParent(hWnd))
-    {
-        const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd && pWnd->HasToolTips())
-            return false;
-    }
+    while (hWnd && hWnd != bar.m_hWnd)
+        hWnd = ::GetParent(hWnd);
     return hWnd != nullptr;
 }
 

@@ -3,7 +3,6 @@
 #include <tvkui/toolbar/ToolBar.h>
 
 #include "toolbar/BarWalks.h"
-#include "toolbar/FrameRegistry.h"
 
 #include <tvkui/toolbar/ToolBarManager.h>
 
@@ -101,13 +100,6 @@ BOOL WTavikToolBar::RemoveItemFromAllToolbars(UINT nItemID, DWORD_PTR dwData, CW
 {
     for (const WTavikToolBar* pBar : BarsOf(pFrame))
         RemoveItemFromToolbar(pBar->m_nID, nItemID, dwData, pFrame);
-    return TRUE;
-}
-
-BOOL WTavikToolBar::RemoveItemFromAllToolbarsOnAllManagers(UINT nItemID, DWORD_PTR dwData)
-{
-    for (CWnd* pFrame : FrameRegistry::Shared().GetFrames())
-        RemoveItemFromAllToolbars(nItemID, dwData, pFrame);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "toolbar/BarWalks.h"
 #include "toolbar/ItemLayout.h"
+#include "toolbar/ToolBarTips.h"
 
 #include <tvkui/core/ButtonLook.h>
 #include <tvkui/core/TBBitmapManager.h>
@@ -237,6 +238,7 @@ void WTavikToolBar::LayOutClientArea()
         rect.DeflateRect(LAYOUT_INSET, LAYOUT_INSET);
     UpdateOrientation(IsHorizontal());
     PositionItems(&rect, TRUE, m_placement.position);
+    ToolBarTips::Shared().Refresh(*this);
     Invalidate(FALSE);
 }
 

@@ -8,6 +8,8 @@
 #include <tvkui/toolbar/ToolBar.h>
 #include <tvkui/toolbar/ToolBarItem.h>
 
+#include <utility>
+
 namespace
 {
 TOOLINFO WholeWindowTool(const WTavikToolBar& bar)
@@ -93,7 +95,15 @@ void ToolBarTips::Follow(WTavikToolBar& bar, const MSG& msg)
     bar.ScreenToClient(&pt);
     TOOLINFO tool{};
     const INT_PTR nHit = bar.OnToolHitTest(pt, &tool);
-    if (nHit != m_nLastToolTipId || &bar != m_pLastToolTipWindow)
+    const bool bSameHit = nHit == m_nLastToolTipId && &bar == m_pLastToolTipWindow;
+    if (bSameHit && std::exchange(m_bLastToolMoved, false))
+    {
+        // The same item, in its new place and with its text asked for again. A cancelled tip stays away.
+        tool.uFlags &= ~(TTF_NOTBUTTON | TTF_ALWAYSTIP);
+        m_pToolTip->AddTool(tool);
+        m_lastToolTipInfo = tool;
+    }
+    else if (!bSameHit)
     {
         DropLastTool();
         if (nHit == CControlBar::NO_HIT)
@@ -139,10 +149,19 @@ void ToolBarTips::Relay(MSG msg)
 
 void ToolBarTips::DropLastTool()
 {
-    if (m_pLastToolTipWindow && m_pToolTip->m_hWnd)
+    if (m_pLastToolTipWindow && !std::exchange(m_bLastToolMoved, false) && m_pToolTip->m_hWnd)
         m_pToolTip->DelTool(m_lastToolTipInfo);
     m_pLastToolTipWindow = nullptr;
     m_nLastToolTipId = CControlBar::NO_HIT;
+}
+
+void ToolBarTips::Refresh(const WTavikToolBar& bar)
+{
+    if (m_pLastToolTipWindow != &bar || m_bLastToolMoved || !m_pToolTip || !m_pToolTip->m_hWnd)
+        return;
+    // Taking the tool away hides its tip; the item under the mouse gets a tool of its own at the next move.
+    m_pToolTip->DelTool(m_lastToolTipInfo);
+    m_bLastToolMoved = true;
 }
 
 void ToolBarTips::Leave(const WTavikToolBar& bar)

@@ -36,6 +36,9 @@ public:
     /// The bar's window is going.
     void Forget(const WTavikToolBar& bar);
 
+    /// The bar's items have moved: the tip that it shows may name an item that is no longer under the mouse.
+    void Refresh(const WTavikToolBar& bar);
+
     /// Keeps the tip from showing until the mouse reaches another item.
     void Cancel();
 
@@ -59,6 +62,7 @@ private:
     const WTavikToolBar* m_pLastToolTipWindow = nullptr;
     INT_PTR m_nLastToolTipId = -1;
     TOOLINFO m_lastToolTipInfo{};
+    bool m_bLastToolMoved = false; ///< Its tool was taken away by Refresh, to come back with the next mouse move.
     CString m_strTipText;
     bool m_bActive = false;
 };

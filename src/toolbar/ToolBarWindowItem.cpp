@@ -1,5 +1,6 @@
 #include <tvkui/toolbar/ToolBarWindowItem.h>
 
+#include <tvkctl/drawing/Text.h>
 #include <tvkctl/hover/Hover.h>
 #include <tvkfwk/gdi/DC.h>
 #include <tvkfwk/gdi/SelectedObject.h>
@@ -19,13 +20,12 @@ void DrawLabelText(CDC& dc, const CString& strText, const CRect& rect, UINT nAli
     const SavedDC saved(dc);
     dc.SelectObject(GetTvkUiData()->GetDialogFont());
     dc.SetBkMode(TRANSPARENT);
-    const auto draw = [&](int nColor, CRect place) {
-        dc.SetTextColor(::GetSysColor(nColor));
-        dc.DrawText(strText, &place, nAlignment | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    };
+    const UINT nFormat = nAlignment | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     if (!bEnabled)
-        draw(COLOR_BTNHIGHLIGHT, rect + CPoint(1, 1));
-    draw(bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT, rect);
+        return DrawDisabledText(dc, strText, rect, nFormat, COLOR_GRAYTEXT);
+    dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
+    CRect place = rect;
+    dc.DrawText(strText, &place, nFormat);
 }
 
 CSize MeasureLabelText(const CWnd* pBar, const CString& strText)

@@ -132,7 +132,11 @@ TEST_F(CellBarSettings, ThePropertiesShowTheBarAndWriteWhatOkApplies)
     hDialog = OpenProperties();
     EXPECT_FALSE(IsChecked(hDialog, IDC_CELLBAR_FIXED_CELL));
     EXPECT_TRUE(IsChecked(hDialog, IDC_CELLBAR_LARGE_SWATCHES));
-    ::SetDlgItemText(hDialog, IDC_CELLBAR_DOCKED_LINES, "9");
+    const HWND hLines = ControlOf(hDialog, IDC_CELLBAR_DOCKED_LINES);
+    const CRect lines = WindowRect(hLines);
+    user.Click(CPoint(lines.right - 5, lines.top + 4));
+    EXPECT_EQ(TextOf(hLines), "2") << "the upper arrow steps the number";
+    user.Click(CentreOf(hLines)).Key(VK_END).Key(VK_BACK).Type("9");
     user.Click(CentreOf(ControlOf(hDialog, IDOK)));
     EXPECT_EQ(bar->GetNbDockedRowsCols(), 7) << "the number is kept within its range";
     EXPECT_EQ(Stored("GridPickerStyle") & GPS_FIXED_CELL, 0);

@@ -86,17 +86,6 @@ TEST(Archive, FieldsKeepTheirWidthsInBothDirections)
         EXPECT_THROW(loaded.Exchange(Loading(expected.CutTo(nLength)).Archive()), CArchiveException) << nLength;
 }
 
-TEST(Archive, TheShortFormOfACountWidensAtItsBoundary)
-{
-    const std::pair<DWORD, Bytes> counts[] = {{0xFFFE, Bytes().U16(0xFFFE)}, {0xFFFF, Bytes().U16(0xFFFF).U32(0xFFFF)}};
-    for (const auto& [nCount, bytes] : counts)
-    {
-        EXPECT_EQ(Stored([&](CArchive& ar) { ar.WriteCount(nCount); }), bytes);
-        EXPECT_EQ(Loading(Bytes(bytes).Raw(std::string(nCount, 'x'))).Archive().ReadCount(), static_cast<int>(nCount));
-        EXPECT_THROW(Loading(bytes).Archive().ReadCount(), CArchiveException);
-    }
-}
-
 TEST(Archive, ACountIsDamageWhenTheRestOfTheFileCannotHoldIt)
 {
     // Longer than the archive's buffer, so that the file itself is asked.

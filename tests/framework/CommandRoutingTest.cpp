@@ -10,7 +10,7 @@ enum : UINT
     ID_DECLINED,
     ID_DISABLED,
     ID_UNHANDLED,
-    ID_PASSED_ON,
+    ID_DOCUMENTS,
     ID_RANGE_FIRST = 0x8010,
     ID_RANGE_LAST = 0x8012,
 };
@@ -31,7 +31,7 @@ private:
 
 BEGIN_MESSAGE_MAP(Document, CCmdTarget)
     ON_COMMAND_RANGE(ID_PLAIN, ID_DISABLED, &Document::OnCommand)
-    ON_UPDATE_COMMAND_UI(ID_PASSED_ON, &Document::OnUpdate)
+    ON_UPDATE_COMMAND_UI(ID_DOCUMENTS, &Document::OnUpdate)
 END_MESSAGE_MAP()
 
 /// Comes before the window among the bases, so that a handler called with an unadjusted pointer would show.
@@ -67,11 +67,6 @@ private:
         return FALSE;
     }
     void OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-    void OnUpdatePassedOn(CCmdUI* pCmdUI)
-    {
-        pCmdUI->SetRadio();
-        pCmdUI->ContinueRouting();
-    }
 
     Document m_document{log};
 
@@ -82,7 +77,6 @@ BEGIN_MESSAGE_MAP(Editor, Ranged<CWnd>)
     ON_COMMAND(ID_PLAIN, &Editor::OnPlain)
     ON_COMMAND_EX(ID_DECLINED, &Editor::OnDeclined)
     ON_UPDATE_COMMAND_UI(ID_DISABLED, &Editor::OnUpdateDisabled)
-    ON_UPDATE_COMMAND_UI(ID_PASSED_ON, &Editor::OnUpdatePassedOn)
 END_MESSAGE_MAP()
 
 using CommandRouting = WindowFixture<Editor>;
@@ -125,7 +119,7 @@ TEST_F(CommandRouting, MenuItemsShowWhatTheirHandlersSay)
     EXPECT_EQ(update(ID_DISABLED, TRUE), UINT{MF_GRAYED});
     EXPECT_EQ(update(ID_UNHANDLED, TRUE), UINT{MF_GRAYED});
     EXPECT_EQ(update(ID_UNHANDLED, FALSE), 0u);
-    EXPECT_EQ(update(ID_PASSED_ON, FALSE), UINT{MF_CHECKED});
+    EXPECT_EQ(update(ID_DOCUMENTS, FALSE), 0u);
     EXPECT_EQ(EntriesOf(menu.m_hMenu).back(), "From the document");
     EXPECT_THAT(window.log, ElementsAre()) << "looking for a handler must not run it";
 }

@@ -32,8 +32,6 @@ public:
 
     CString name = "Pens";
     int nCount = 3;
-    int nUrgent = 0;
-    int nDelivery = 0;
     int nNameChanges = 0;
     bool bEndAtOnce = false;
 
@@ -42,9 +40,6 @@ private:
     {
         DDX_Text(pDX, IDC_NAME, name);
         DDX_Text(pDX, IDC_COUNT, nCount);
-        DDV_MinMaxInt(pDX, nCount, 1, 50);
-        DDX_Check(pDX, IDC_URGENT, nUrgent);
-        DDX_Radio(pDX, IDC_BY_POST, nDelivery);
     }
 
     BOOL OnInitDialog() override
@@ -55,7 +50,7 @@ private:
     }
 
     void OnNameChanged() { ++nNameChanges; }
-    void OnKickIdle() { UpdateDialogControls(this, TRUE); }
+    void OnKickIdle() { UpdateDialogControl(IDC_SAVE, this, TRUE); }
     void OnUpdateSave(CCmdUI* pCmdUI) { pCmdUI->Enable(!IsDlgButtonChecked(IDC_URGENT)); }
 
     DECLARE_MESSAGE_MAP()
@@ -126,9 +121,9 @@ TEST_F(Dialogs, WhatTheUserEntersComesBackWithOk)
     EXPECT_EQ(dialog.nNameChanges, 0) << "filling the controls must not notify";
 
     user.Type("Ink").Key(VK_TAB).Type("12");
-    user.Click(CentreOf(ControlOf(dialog, "Urgent"))).Click(CentreOf(ControlOf(dialog, "By hand"))).Key(VK_RETURN);
+    user.Key(VK_RETURN);
     EXPECT_EQ(nResult, IDOK);
-    EXPECT_EQ(std::tuple(dialog.name, dialog.nCount, dialog.nUrgent, dialog.nDelivery), std::tuple("Ink", 12, 1, 1));
+    EXPECT_EQ(std::tuple(dialog.name, dialog.nCount), std::tuple("Ink", 12));
     EXPECT_GT(dialog.nNameChanges, 0);
     EXPECT_TRUE(window.IsWindowEnabled());
     EXPECT_EQ(GetActiveWindow(), window.m_hWnd);
@@ -138,7 +133,7 @@ TEST_F(Dialogs, ABadNumberKeepsTheDialogOpenAtItsField)
 {
     Open(dialog);
     user.Key(VK_TAB);
-    for (const char* text : {"7x", "51", "9999999999"})
+    for (const char* text : {"7x", "-", "9999999999"})
     {
         boxes.Expect();
         user.Type(text).Click(CentreOf(ControlOf(dialog, IDOK)));
@@ -183,7 +178,6 @@ TEST_F(Dialogs, ControlsAreUpdatedAtIdleTimeAndCommandsGoOnToTheOwner)
     EXPECT_EQ(window.nSaves, 1);
     user.Click(CentreOf(ControlOf(dialog, "Urgent")));
     EXPECT_FALSE(IsWindowEnabled(ControlOf(dialog, IDC_SAVE)));
-    EXPECT_TRUE(IsWindowEnabled(ControlOf(dialog, IDC_NAME)));
     user.Key(VK_ESCAPE);
 }
 

@@ -292,16 +292,6 @@ TEST_F(Windows, BarsShareTheClientAreaInZOrder)
     EXPECT_EQ(WindowRect(pane), ClientOnScreen(window, rest));
 }
 
-TEST_F(Windows, ATipShowsWhileTheMouseRestsOnAControl)
-{
-    const Control button(window, WC_BUTTON);
-    window.EnableToolTips();
-    user.MoveTo(CentreOf(button)).MoveBy(1, 1);
-    ASSERT_TRUE(WaitUntil([] { return !WindowsOfClass(TOOLTIPS_CLASS).empty(); }));
-    user.MoveTo(CentreOf(window));
-    EXPECT_TRUE(WindowsOfClass(TOOLTIPS_CLASS).empty());
-}
-
 TEST(DeferredDeletions, WaitForTheLastHold)
 {
     auto pDeletion = std::make_unique<DeferredDeletion>();

@@ -151,6 +151,12 @@ TEST_F(StatusBar, ResetGivesTheHostsItemsBackAndTellsTheOwner)
     user.RightClick(StatusBackground()).Click(MenuEntry("Reset Status Bar"));
     EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM, CMD_CAPS));
     EXPECT_THAT(frame->notifications, testing::Contains(TAVIKN_STATUS_BAR_RESET));
+
+    // What the host does to all its bars reaches it too: a command taken off every bar, and a reset by ID.
+    ASSERT_TRUE(WTavikToolBar::RemoveItemFromAllToolbarsOnAllManagers(CMD_NUM, 0));
+    ASSERT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_CAPS));
+    EXPECT_TRUE(WTavikToolBar::ResetToolBar(Status().GetID()));
+    EXPECT_THAT(GroupOf(1), ElementsAre(CMD_TIME, CMD_NUM, CMD_CAPS));
 }
 
 TEST_F(StatusBar, RegionsDisableOrSuppressTheContextMenu)

@@ -200,3 +200,23 @@ TEST_F(BarMouse, TipsOutliveTheBarAndTheFloatingFrameThatHadThem)
     WTavikToolBar::DeleteToolBar("Mine");
     EXPECT_TRUE(TipOf(CMD_NEW, "New"));
 }
+
+TEST_F(BarMouse, WhenTheButtonsMoveTheTipNamesTheOneNowUnderThePointer)
+{
+    const auto ShownTip = [] {
+        const std::vector<HWND> tips = WindowsOfClass(TOOLTIPS_CLASS);
+        char szText[256] = "";
+        if (!tips.empty() && ::IsWindowVisible(tips.front()))
+            ::GetWindowText(tips.front(), szText, sizeof szText);
+        return std::string(szText);
+    };
+    Launch();
+    ASSERT_TRUE(TipOf(CMD_SAVE, "Save - Write it to disk"));
+    ASSERT_TRUE(WaitUntil([&] { return ShownTip() == "Save - Write it to disk"; }, std::chrono::seconds(5)));
+
+    // Every button moves one place on, and the pointer is over Open now.
+    WTavikToolBar::AddItemToToolBar(BAR_STANDARD, CMD_UNDO, 0, 0);
+    user.MoveBy(1, 0);
+    EXPECT_TRUE(WaitUntil([&] { return ShownTip() == "Open"; }, std::chrono::seconds(5)))
+        << "the tip is " << ShownTip();
+}

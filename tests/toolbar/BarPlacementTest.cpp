@@ -165,7 +165,9 @@ TEST_F(BarPlacement, BarsKeepClearOfTheHostsPalette)
     Launch();
     auto pPalette = std::make_unique<Palette>();
     pPalette->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(), frame, BAR_FIRST_FREE);
-    frame->DockControlBar(pPalette.get(), AFX_IDW_DOCKBAR_TOP, WindowRect(Bar("Standard")) + CSize(300, 0));
+    // A host docks a control bar of its own the way the toolbars ask for it.
+    const CRect beside = WindowRect(Bar("Standard")) + CSize(300, 0);
+    DockControlBarAt(frame, pPalette.get(), AFX_IDW_DOCKBAR_TOP, &beside);
     frame->RecalcLayout();
     PushOut("Tools", 10);
 

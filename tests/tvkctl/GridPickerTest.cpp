@@ -164,7 +164,6 @@ TEST_F(GridPicker, TheWheelScrollsAllButTheFixedCell)
     EXPECT_EQ(grid.GridHitTest(PointIn(grid, {3, 3})), GP_FIXED_CELL);
 
     grid.SetNumberOfCells(14);
-    EXPECT_FALSE(grid.HasScrollBar());
     EXPECT_EQ(grid.GetStartIndex(), 0);
 }
 

@@ -3,30 +3,25 @@
 #include <tvkui/Export.h>
 
 #include <tvkctl/plugins/WndPlugInClient.h>
+#include <tvkctl/spins/SpinBase.h>
 #include <tvkfwk/controls/Button.h>
-#include <tvkfwk/controls/Edit.h>
-#include <tvkfwk/controls/RangeControls.h>
 #include <tvkfwk/dialogs/Dialog.h>
 #include <tvkfwk/dialogs/PropertyPage.h>
 
 class WTavikCellBar;
 
-/// The number of docked lines as a number box with arrows, kept within its range.
-class TVKUI_API WCellBarLinesSpin
+/// The number of docked lines: a spin of whole numbers, in which a number typed beyond the range is brought to its
+/// nearer end.
+class TVKUI_API WCellBarLinesSpin : public WSpinBase
 {
 public:
-    /// Binds the box and its arrows of a dialog, which the template supplies.
-    void Attach(CWnd& dialog, UINT nEditID, UINT nArrowsID);
+    /// Makes a spin of the template's box, once.
+    void Attach(CWnd& dialog, UINT nEditID);
+    /// Shows `nValue`, brought into the range.
     void Initialize(int nMin, int nMax, int nValue);
-    /// Brings a typed value into the range and shows it.
-    void Validate();
-    int GetValue();
 
-private:
-    CEdit m_edit;
-    CSpinButtonCtrl m_arrows;
-    int m_nMin = 1;
-    int m_nMax = 1;
+protected:
+    BOOL ValidateValue(double& dValue) override;
 };
 
 /// What the properties dialog and page of a cell bar share: three profile entries of the bar's section, the
@@ -60,7 +55,8 @@ protected:
     explicit WCellBarProperties(CWnd& dialog, WTavikCellBar* pCellBar) : m_pCellBar(pCellBar), m_dialog(dialog) {}
     virtual ~WCellBarProperties() = default;
 
-    void BindControls();
+    /// The dialog's or the page's controls, from its data exchange.
+    void BindControls(CDataExchange* pDX);
     /// Takes the controls' states, applies to the bar what changed, and writes the entries.
     void ApplyChanges();
     /// Shows the control that belongs to the special right button only while it is chosen.
@@ -88,7 +84,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void AddPlugIns() override;
 
-    void OnMaxDockedRowsKillFocus() { m_Spin.Validate(); }
+    void OnMaxDockedRowsKillFocus() { m_Spin.Validate(FALSE); }
     void OnCuiSetoutclr() { ShowRightButtonNote(); }
     void OnCuiDispmenu() { ShowRightButtonNote(); }
     DECLARE_MESSAGE_MAP()
@@ -115,7 +111,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void AddPlugIns() override;
 
-    void OnMaxDockedRowsKillFocus() { m_Spin.Validate(); }
+    void OnMaxDockedRowsKillFocus() { m_Spin.Validate(FALSE); }
     void OnCuiSetoutclr() { ShowRightButtonNote(); }
     void OnCuiDispmenu() { ShowRightButtonNote(); }
     DECLARE_MESSAGE_MAP()

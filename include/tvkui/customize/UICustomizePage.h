@@ -93,7 +93,6 @@ private:
     void ApplyItemSizes(BOOL bOnlyWhereDifferent);
     void ApplyTextMode(BOOL bTextOnly);
     void ToggleItem(int nItem);
-    void RefuseRename();
 
     std::unique_ptr<bar_list::BarList> m_pList;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <tvkctl/dropdown/CloseClock.h>
 #include <tvkctl/dropdown/DropDownButtons.h>
-#include <tvkctl/menubuttons/MenuButtonHover.h>
+#include <tvkui/items/HoverMenuButton.h>
 #include <tvkui/toolbar/ToolBarButton.h>
 
 class CMenu;
@@ -79,33 +80,18 @@ public:
     BOOL OnDDBDropDown() override;
 
 protected:
-    /// Whether a menu closed so recently that the press that closed it is the one arriving now.
-    BOOL ClosedJustNow() const;
-    void RecordClose();
     /// Where a menu opens: below the button, or at its right on a side bar. On the screen.
     CRect GetMenuRect(CRect& button);
 
-private:
-    DWORD m_dwLastClose = 0;
+    DropDownCloseClock m_closed;
 };
 
 /// A menu button that lets the user slide, with a menu open, to the next such button and open its menu by resting the
 /// mouse on it.
-class TVKUI_API WTBIHoverTimerMenuButton : public WTavikToolBarMenuButton, public WMenuButtonHoverHelper
+class TVKUI_API WTBIHoverTimerMenuButton : public WTBHoverMenuButton<WTavikToolBarMenuButton>
 {
 public:
     static WTavikToolBarItem* ConstructItem();
 
-    /// Takes the hover capture for any kind of drop-down.
-    virtual BOOL OnSettingHoverCapture();
-
-    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
-    BOOL OnTBMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu) override;
-    BOOL OnTBEnterMenuLoop(BOOL bPopup) override;
-    BOOL OnTBExitMenuLoop(BOOL bPopup) override;
     BOOL OnDDBDropDown() override;
-
-protected:
-    BOOL GetHoverMenuRect(CRect& rcScreen) const override;
-    void OnHoverOpen() override;
 };

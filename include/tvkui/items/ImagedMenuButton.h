@@ -97,7 +97,6 @@ public:
     BOOL OnTBDrawItem(int nControlID, DRAWITEMSTRUCT* pDraw) override;
 
 protected:
-    BOOL ClosedJustNow() const;
     /// Builds the menu of the entries and tracks it below the button.
     BOOL TrackEntries();
 
@@ -106,7 +105,7 @@ private:
     void DrawSelectedEntry(CDC& dc);
     TIMBData SelectedEntry() const;
 
-    DWORD m_dwLastClose = 0;
+    DropDownCloseClock m_closed;
     DWORD m_dwImageFlags = 0;
     std::vector<TIMBData> m_Items;
     int m_nSelected = 0;
@@ -115,20 +114,10 @@ private:
 };
 
 /// An imaged menu button that lets the user slide, with a menu open, to the next menu button.
-class TVKUI_API WTBIHoverTimerImagedMenuButton : public WTBImagedMenuButton, public WMenuButtonHoverHelper
+class TVKUI_API WTBIHoverTimerImagedMenuButton : public WTBHoverMenuButton<WTBImagedMenuButton>
 {
 public:
     static WTavikToolBarItem* ConstructItem();
 
-    virtual BOOL OnSettingHoverCapture();
-
-    void CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data) override;
-    BOOL OnTBMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu) override;
-    BOOL OnTBEnterMenuLoop(BOOL bPopup) override;
-    BOOL OnTBExitMenuLoop(BOOL bPopup) override;
     BOOL OnDDBDropDown() override;
-
-protected:
-    BOOL GetHoverMenuRect(CRect& rcScreen) const override;
-    void OnHoverOpen() override;
 };

@@ -165,13 +165,8 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint ptScreen);
     void OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu);
     void OnWindowPosChanged(WINDOWPOS* pPosition);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnLButtonDown(UINT nFlags, CPoint pt);
-    void OnLButtonUp(UINT nFlags, CPoint pt);
-    void OnLButtonDblClk(UINT nFlags, CPoint pt);
-    void OnRButtonDown(UINT nFlags, CPoint pt);
-    void OnRButtonUp(UINT nFlags, CPoint pt);
-    void OnRButtonDblClk(UINT nFlags, CPoint pt);
-    void OnMouseMove(UINT nFlags, CPoint pt);
     DECLARE_MESSAGE_MAP()
 
 private:

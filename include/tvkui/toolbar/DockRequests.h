@@ -8,10 +8,10 @@
 
 class CControlBar;
 class CFrameWnd;
-class WTavikToolBar;
 
 /// Asks the frame to float a bar at a screen point (TAVIKN_FLOAT_BAR).
 TVKUI_API void FloatControlBarAt(CFrameWnd* pFrame, CControlBar* pBar, int x, int y, DWORD dwStyle);
 
-/// Asks the frame to dock a bar at a screen rectangle, or without one in a new row (TAVIKN_DOCK_BAR).
-TVKUI_API void DockControlBarAt(CFrameWnd* pFrame, WTavikToolBar* pBar, UINT nDockBarID, const RECT* pRect);
+/// Asks the frame to dock a bar at a screen rectangle, or without one in a new row (TAVIKN_DOCK_BAR). The bar may be
+/// any control bar; a toolbar is docked the toolbars' way.
+TVKUI_API void DockControlBarAt(CFrameWnd* pFrame, CControlBar* pBar, UINT nDockBarID, const RECT* pRect);

@@ -156,7 +156,7 @@ public:
     static BOOL RenameToolBar(UINT nID, const CString& strNewName, CWnd* pFrame = nullptr);
     static BOOL RenameToolBar(CString strName, const CString& strNewName, CWnd* pFrame = nullptr);
 
-    /// Gives a bar its factory items back.
+    /// Gives a bar its factory items back. The form that takes an ID also reaches the status bar.
     static BOOL ResetToolBar(UINT nID, CWnd* pFrame = nullptr);
     static BOOL ResetToolBar(CString strName, CWnd* pFrame = nullptr);
 
@@ -231,15 +231,17 @@ public:
     static BOOL AddItemToToolBar(const char* pszBar, UINT nItemID, DWORD_PTR dwData, UINT nIndex,
                                  CWnd* pFrame = nullptr);
 
-    /// Removes every item with this command and instance data, in every mode. Refused for a read-only bar.
     /// Adds a button for a dynamic command (the item table's row TB_MACRO_BUTTON_ID) at the end of the named bar or
     /// at its front, making a floating bar of that name if there is none. `nIcon` is image `nIcon % 10` of the macro
     /// images in row `nIcon / 10`; a negative one gives a button with its text only.
     static BOOL AddTavikToolBarButton(CFrameWnd* pFrame, const char* pszBar, const char* pszCategory,
                                       const char* pszMacro, int nIcon, BOOL bAppend);
+
+    /// Removes every item with this command and instance data, in every mode. Refused for a read-only bar.
     static BOOL RemoveItemFromToolbar(UINT nBarID, UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
     static BOOL RemoveItemFromToolbar(CString strBar, UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
     static BOOL RemoveItemFromAllToolbars(UINT nItemID, DWORD_PTR dwData, CWnd* pFrame = nullptr);
+    /// The same on every frame, and on the status bar.
     static BOOL RemoveItemFromAllToolbarsOnAllManagers(UINT nItemID, DWORD_PTR dwData);
 
     /// Refused for a read-only bar.

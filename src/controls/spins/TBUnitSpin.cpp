@@ -64,20 +64,8 @@ void WTBSpinner::Draw(CDC& dc, UINT nHit, BOOL bEnabled, BOOL bFlat, BOOL bBorde
         pFill = &GetStockBrush(bQuiet ? STOCK_BRUSH_WINDOW : STOCK_BRUSH_BTNFACE);
     dc.FillRect(&GetSpinnerRect(), pFill);
 
-    UINT nLook = 0;
-    if (bFlat)
-        nLook = bBorderVisible ? ARROW_FLAT | ARROW_HOT : ARROW_FLAT;
-    else if (IsFlatLookEnabled() && !bBorderVisible)
-        nLook = ARROW_DIM;
-
-    const UINT nTracked = TrackedHit();
     const auto drawButton = [&](const CRect& rect, UINT nArrow, UINT nButton) {
-        UINT nFlags = nArrow | nLook;
-        if (nTracked == nButton || nTracked == SPIN_HIT_MIDDLE)
-            nFlags |= ARROW_PRESSED;
-        if (!bEnabled)
-            nFlags |= ARROW_DISABLED;
-        BMBDrawArrowButton(dc, rect, nFlags);
+        BMBDrawArrowButton(dc, rect, ArrowFlags(nArrow, nButton, bEnabled, bFlat, bBorderVisible));
         if (bEnabled && !bBorderVisible)
             FrameWith(dc, rect, COLOR_BTNHIGHLIGHT);
     };

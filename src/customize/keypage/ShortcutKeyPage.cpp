@@ -1,6 +1,7 @@
 #include <tvkui/customize/ShortcutKeyPage.h>
 
 #include "customize/CommandPages.h"
+#include "customize/DialogControls.h"
 
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
@@ -180,11 +181,7 @@ void WShortcutKeyPage::HideTableCombo()
     GetDlgItem(IDC_SCK_TABLE_LABEL)->ShowWindow(SW_HIDE);
     m_tableCombo.ShowWindow(SW_HIDE);
 
-    const auto rectOf = [&](const CWnd& control) {
-        CRect rect = control.GetWindowRect();
-        ScreenToClient(&rect);
-        return rect;
-    };
+    const auto rectOf = [&](const CWnd& control) { return ControlRect(*this, control); };
     if (CWnd* pSpace = GetDlgItem(IDC_SCK_TABLE_SPACE))
     {
         pSpace->ShowWindow(SW_HIDE);

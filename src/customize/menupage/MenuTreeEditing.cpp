@@ -231,18 +231,7 @@ void WMenuTreeCtrl::OnContextMenu(CWnd* /*pWnd*/, CPoint point)
         return;
     CMenu& popup = *menu.GetSubMenu(0);
 
-    HTREEITEM hItem = nullptr;
-    if (point.x != -1 || point.y != -1)
-    {
-        CPoint ptClient = point;
-        ScreenToClient(&ptClient);
-        UINT nFlags = 0;
-        hItem = HitTest(ptClient, &nFlags);
-        if (!(nFlags & TVHT_ONITEM))
-            hItem = nullptr;
-    }
-    if (!hItem)
-        hItem = GetSelectedItem();
+    const HTREEITEM hItem = ContextMenuItem(point);
     if (!hItem)
         return;
     EnsureVisible(hItem);

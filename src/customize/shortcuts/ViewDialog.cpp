@@ -1,5 +1,7 @@
 #include <tvkui/customize/SCKViewDialog.h>
 
+#include "customize/DialogControls.h"
+
 #include <tvkctl/plugins/HelpPlugIns.h>
 #include <tvkctl/plugins/TrackPlugIns.h>
 #include <tvkfwk/application/WinApp.h>
@@ -159,9 +161,7 @@ void WSCKViewDialog::RecordLayout()
     m_placements.clear();
     for (CWnd* pControl : std::initializer_list<CWnd*>{&m_list, &m_help, &m_ok, &m_print, &m_export})
     {
-        CRect rect = pControl->GetWindowRect();
-        ScreenToClient(&rect);
-        m_placements.push_back({pControl, rect});
+        m_placements.push_back({pControl, ControlRect(*this, *pControl)});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <tvkui/customize/ToolPage.h>
 
 #include "customize/CommandPages.h"
+#include "customize/DialogControls.h"
 
 #include <tvkui/core/CustomizeMgr.h>
 #include <tvkui/core/UiData.h>
@@ -35,25 +36,6 @@ constexpr UINT kFrameStyleBits = BARSTYLE_APPEARANCE_MASK;
 UINT PageTemplate()
 {
     return customize::PageTemplate(IDD_TOOL_PAGE, IDD_TOOL_PAGE_WORKSPACE);
-}
-
-CRect ChildRect(const CWnd& page, UINT nID)
-{
-    CRect rect;
-    if (CWnd* pChild = page.GetDlgItem(static_cast<int>(nID)))
-    {
-        rect = pChild->GetWindowRect();
-        page.ScreenToClient(&rect);
-    }
-    return rect;
-}
-
-void HideAndDisable(CWnd* pWnd)
-{
-    if (!pWnd)
-        return;
-    pWnd->ShowWindow(SW_HIDE);
-    pWnd->EnableWindow(FALSE);
 }
 
 } // namespace
@@ -114,7 +96,7 @@ BOOL WToolPage::OnInitDialog()
     if (!(nStyle & kFrameStyleBits))
         nStyle |= WTavikToolBar::GetSystemStyle(nullptr) & kFrameStyleBits;
     m_DlgToolBar.SetTBStyle(nStyle | BARSTYLE_SMALL_BUTTONS | BARSTYLE_IMAGE_ONLY);
-    m_DlgToolBar.Create(this, ChildRect(*this, IDC_TOOL_PALETTE));
+    m_DlgToolBar.Create(this, ControlRect(*this, IDC_TOOL_PALETTE));
     m_DlgToolBar.SetParentPage(this);
     m_DlgToolBar.SetOwner(pFrame);
     m_DlgToolBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -165,10 +147,10 @@ void WToolPage::FillModeCombo()
 
 void WToolPage::HideModeCombo()
 {
-    const CRect combo = ChildRect(*this, IDC_TOOL_MODES);
+    const CRect combo = ControlRect(*this, IDC_TOOL_MODES);
     HideAndDisable(GetDlgItem(IDC_TOOL_MODE_LABEL));
     HideAndDisable(&m_ModeCombo);
-    CRect tree = ChildRect(*this, IDC_TOOL_COMMANDS);
+    CRect tree = ControlRect(*this, IDC_TOOL_COMMANDS);
     tree.bottom = combo.bottom;
     m_CmdTree.MoveWindow(&tree);
 }

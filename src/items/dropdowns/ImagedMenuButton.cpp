@@ -15,7 +15,6 @@
 
 namespace
 {
-constexpr DWORD ReopenDelay = 50;
 constexpr int kImageGap = 2; ///< Between the image and the highlight of the text.
 constexpr int kTextGap = 4;  ///< Between the image and the text.
 constexpr CSize kPlainSize{33, 13};
@@ -178,14 +177,9 @@ void WTBImagedMenuButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreati
 
 // The menu
 
-BOOL WTBImagedMenuButton::ClosedJustNow() const
-{
-    return m_dwLastClose && ::GetTickCount() - m_dwLastClose <= ReopenDelay;
-}
-
 BOOL WTBImagedMenuButton::OnDDBDropDown()
 {
-    if (!IsItemEnabled() || ClosedJustNow() || !HasBarWindow())
+    if (!IsItemEnabled() || m_closed.ClosedJustNow() || !HasBarWindow())
     {
         DDBReset();
         return TRUE;
@@ -224,7 +218,7 @@ BOOL WTBImagedMenuButton::TrackEntries()
         const ScopedValue open(m_pOpenMenu, &menu);
         TrackMenu(&menu, rect.left, rect.bottom, m_pParentBar, nullptr);
     }
-    m_dwLastClose = ::GetTickCount();
+    m_closed.RecordClose();
     CheckItem(ITEM_UNCHECKED);
     DDBReset();
     menu.DestroyMenu();
@@ -306,19 +300,13 @@ void WTBImagedMenuButton::DrawItemText(CDC& dc, const CString& strText, const CR
         nFormat |= DT_CENTER;
 
     const bool bSelected = nFlags & IMB_SELECTED;
-    CRect place = rect;
+    if ((nFlags & IMB_DISABLED) && !bSelected)
+        return DrawDisabledText(dc, strShown, rect, nFormat, COLOR_BTNSHADOW);
     if (!(nFlags & IMB_DISABLED))
         dc.SetTextColor(::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
-    else if (bSelected)
-        dc.SetTextColor(::GetSysColor(COLOR_BTNFACE));
     else
-    {
-        CRect embossed = rect;
-        embossed.OffsetRect(1, 1);
-        dc.SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
-        dc.DrawText(strShown, &embossed, nFormat);
-        dc.SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
-    }
+        dc.SetTextColor(::GetSysColor(COLOR_BTNFACE));
+    CRect place = rect;
     dc.DrawText(strShown, &place, nFormat);
 }
 
@@ -365,57 +353,10 @@ WTavikToolBarItem* WTBIHoverTimerImagedMenuButton::ConstructItem()
     return new WTBIHoverTimerImagedMenuButton;
 }
 
-void WTBIHoverTimerImagedMenuButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreationData& data)
-{
-    WTBImagedMenuButton::CreateTavikToolBarItem(pBar, data);
-    SetHoverMenuWndID(m_nID);
-    SetHoverMenuWndParent(pBar);
-}
-
-BOOL WTBIHoverTimerImagedMenuButton::OnSettingHoverCapture()
-{
-    return SetHoverCapture(nullptr, HOVER_ANY_DROP_DOWN);
-}
-
 BOOL WTBIHoverTimerImagedMenuButton::OnDDBDropDown()
 {
     if (!HasBarWindow())
         return TRUE;
-    SetHoverMenuWndID(m_nID);
-    SetHoverMenuWndParent(m_pParentBar);
+    NameHoverMenu();
     return WTBImagedMenuButton::OnDDBDropDown();
-}
-
-BOOL WTBIHoverTimerImagedMenuButton::OnTBEnterMenuLoop(BOOL)
-{
-    OnSettingHoverCapture();
-    return FALSE;
-}
-
-BOOL WTBIHoverTimerImagedMenuButton::OnTBExitMenuLoop(BOOL)
-{
-    ReleaseHoverCapture();
-    return FALSE;
-}
-
-BOOL WTBIHoverTimerImagedMenuButton::OnTBMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
-{
-    OnMenuSelect(nItemID, nFlags, hMenu);
-    return FALSE;
-}
-
-BOOL WTBIHoverTimerImagedMenuButton::GetHoverMenuRect(CRect& rcScreen) const
-{
-    auto& self = const_cast<WTBIHoverTimerImagedMenuButton&>(*this);
-    if (!HasBarWindow() || !self.IsItemVisible() || !self.IsItemEnabled())
-        return FALSE;
-    rcScreen = self.GetScreenRect();
-    return TRUE;
-}
-
-void WTBIHoverTimerImagedMenuButton::OnHoverOpen()
-{
-    WTavikToolBar::CancelToolTips();
-    if (HasBarWindow() && m_pParentBar->IsWindowVisible())
-        DropDown();
 }

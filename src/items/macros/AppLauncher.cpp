@@ -179,7 +179,7 @@ void WAppLauncherButton::CreateTavikToolBarItem(WTavikToolBar* pBar, ItemCreatio
 
 BOOL WAppLauncherButton::OnDDBDropDown()
 {
-    if (!IsItemEnabled() || ClosedJustNow() || !HasBarWindow())
+    if (!IsItemEnabled() || m_closed.ClosedJustNow() || !HasBarWindow())
     {
         DDBReset();
         return TRUE;
@@ -195,7 +195,7 @@ BOOL WAppLauncherButton::OnDDBDropDown()
         launcher.InvokeLauncher(point, m_pParentBar, button);
         m_pParentBar->ReleaseMenuItemCapture();
     }
-    RecordClose();
+    m_closed.RecordClose();
     CheckItem(ITEM_UNCHECKED);
     DDBReset();
     return TRUE;

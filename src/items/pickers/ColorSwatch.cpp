@@ -2,6 +2,7 @@
 
 #include <tvkui/items/ColorSwatch.h>
 
+#include <tvkctl/drawing/Text.h>
 #include <tvkfwk/gdi/DC.h>
 #include <tvkfwk/gdi/SelectedObject.h>
 #include <tvkui/core/UiData.h>
@@ -57,13 +58,13 @@ void WTBIColorSwatch::Draw(CDC* pDC)
     pDC->IntersectClipRect(&rect);
     if (!IsItemEnabled())
     {
-        pDC->SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
-        pDC->TextOut(at.x + 1, at.y + 1, strText);
-        pDC->SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+        TextOutDisabled(*pDC, at, strText);
     }
     else
+    {
         pDC->SetTextColor(::GetSysColor(COLOR_BTNTEXT));
-    pDC->TextOut(at.x, at.y, strText);
+        pDC->TextOut(at.x, at.y, strText);
+    }
     pDC->RestoreDC(nSaved);
 }
 

@@ -26,8 +26,8 @@ namespace
 {
 constexpr UINT_PTR FLYOUT_TIMER_ID = 913;
 
-/// The style of a flyout whose bar is not on the frame.
-constexpr UINT FLYOUT_DEFAULT_STYLE = BARSTYLE_SYSTEM_DEFINED | BARSTYLE_READ_ONLY;
+/// The style of a flyout whose bar is not on the frame: that of a floating bar of the system's own, which nobody edits.
+constexpr UINT FLYOUT_DEFAULT_STYLE = BARSTYLE_SYSTEM_DEFINED | BARSTYLE_READ_ONLY | BARSTATE_FLOATING;
 
 /// In the style of a default bar: its flyout keeps to one line unless the flyout table gives it rows.
 constexpr DWORD FLYOUT_STRIP_STYLE = 0x10000;

@@ -70,9 +70,7 @@ bool CCmdTarget::CallMappedHandler(MappedMessage& message)
 
 BOOL CCmdTarget::OnCmdMsg(MappedMessage& message)
 {
-    if (!CallMappedHandler(message))
-        return FALSE;
-    return !(message.pCmdUI && std::exchange(message.pCmdUI->m_bContinueRouting, FALSE));
+    return CallMappedHandler(message);
 }
 
 BOOL CCmdTarget::RouteCommand(UINT nID)

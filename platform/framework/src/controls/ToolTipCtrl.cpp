@@ -41,15 +41,3 @@ void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nID)
     const TOOLINFO tool = Tool(*pWnd, nID);
     Send(TTM_DELTOOL, 0, &tool);
 }
-
-void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nID, const RECT* pRect)
-{
-    const TOOLINFO tool = Tool(*pWnd, nID, nullptr, pRect);
-    Send(TTM_NEWTOOLRECT, 0, &tool);
-}
-
-void CToolTipCtrl::UpdateTipText(const char* lpszText, CWnd* pWnd, UINT_PTR nID)
-{
-    const TOOLINFO tool = Tool(*pWnd, nID, lpszText);
-    Send(TTM_UPDATETIPTEXT, 0, &tool);
-}

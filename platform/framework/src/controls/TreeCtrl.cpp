@@ -58,15 +58,6 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
     return SetItem(&item);
 }
 
-BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
-{
-    TVITEM item{.mask = TVIF_IMAGE | TVIF_SELECTEDIMAGE, .hItem = hItem};
-    const BOOL bFound = GetItem(&item);
-    nImage = item.iImage;
-    nSelectedImage = item.iSelectedImage;
-    return bFound;
-}
-
 BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 {
     const TVITEM item{

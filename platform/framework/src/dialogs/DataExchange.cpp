@@ -35,29 +35,6 @@ void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, const char* psz
         Refuse(pDX, pszRefusal);
     value = *parsed;
 }
-
-/// For a state that one message reads and another sets.
-void ExchangeState(CDataExchange* pDX, int nIDC, int& value, UINT getMessage, UINT setMessage)
-{
-    const HWND hControl = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        value = static_cast<int>(::SendMessage(hControl, getMessage, 0, 0));
-    else
-        ::SendMessage(hControl, setMessage, value, 0);
-}
-
-std::vector<HWND> RadioGroup(HWND hFirst)
-{
-    std::vector<HWND> buttons;
-    HWND hControl = hFirst;
-    do
-    {
-        if (::SendMessage(hControl, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
-            buttons.push_back(hControl);
-        hControl = ::GetWindow(hControl, GW_HWNDNEXT);
-    } while (hControl && !(::GetWindowLong(hControl, GWL_STYLE) & WS_GROUP));
-    return buttons;
-}
 } // namespace
 
 HWND CDataExchange::PrepareCtrl(int nIDC)
@@ -102,40 +79,4 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
 {
     ExchangeNumber(pDX, nIDC, value, "Enter a whole number that is not negative.");
-}
-
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
-{
-    ExchangeState(pDX, nIDC, value, BM_GETCHECK, BM_SETCHECK);
-}
-
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
-{
-    ExchangeState(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
-}
-
-void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
-{
-    const std::vector<HWND> buttons = RadioGroup(pDX->PrepareCtrl(nIDC));
-    if (pDX->m_bSaveAndValidate)
-        value = -1;
-    for (int i = 0; i < std::ssize(buttons); ++i)
-    {
-        if (!pDX->m_bSaveAndValidate)
-            ::SendMessage(buttons[i], BM_SETCHECK, i == value, 0);
-        else if (::SendMessage(buttons[i], BM_GETCHECK, 0, 0) == BST_CHECKED)
-            value = i;
-    }
-}
-
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
-{
-    if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal))
-        Refuse(pDX, "Enter a number from " + std::to_string(minVal) + " to " + std::to_string(maxVal) + ".");
-}
-
-void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
-{
-    if (pDX->m_bSaveAndValidate && value.GetLength() > nChars)
-        Refuse(pDX, "Enter no more than " + std::to_string(nChars) + " characters.");
 }

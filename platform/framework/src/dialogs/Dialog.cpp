@@ -27,12 +27,6 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     return CreateFromResource(HandleOf(pParentWnd ? pParentWnd : AfxGetMainWnd()));
 }
 
-BOOL CDialog::CreateIndirect(const DLGTEMPLATE* pTemplate, CWnd* pParentWnd, HINSTANCE hResources)
-{
-    return CreateFromTemplate(pTemplate, HandleOf(pParentWnd ? pParentWnd : AfxGetMainWnd()),
-                              hResources ? hResources : AfxGetResourceHandle());
-}
-
 BOOL CDialog::CreateFromResource(HWND hWndParent)
 {
     const LPCSTR name = MAKEINTRESOURCE(m_nIDTemplate);
@@ -99,11 +93,6 @@ void CDialog::OnOK()
 void CDialog::OnCancel()
 {
     EndDialog(IDCANCEL);
-}
-
-void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
-{
-    SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(HandleOf(pWndCtrl)), TRUE);
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)

@@ -24,14 +24,3 @@ INT_PTR CPrintDialog::DoModal()
     m_pd.hwndOwner = owner.Handle();
     return ::PrintDlg(&m_pd) ? IDOK : IDCANCEL;
 }
-
-std::optional<DEVMODE> CPrintDialog::GetDevMode() const
-{
-    const LockedGlobal locked(m_pd.hDevMode);
-    if (locked.Bytes().empty())
-        return std::nullopt;
-    // An older driver's record is shorter than ours.
-    DEVMODE mode{};
-    std::memcpy(&mode, locked.Bytes().data(), std::min(sizeof mode, locked.Bytes().size()));
-    return mode;
-}

@@ -154,20 +154,6 @@ int CArchive::CheckCount(LONGLONG nCount, UINT nMinBytesEach) const
     return static_cast<int>(nCount);
 }
 
-int CArchive::ReadCount(UINT nMinBytesEach)
-{
-    const WORD nShort = ReadUInt16();
-    return CheckCount(nShort == wordEscape ? ReadUInt32() : nShort, nMinBytesEach);
-}
-
-void CArchive::WriteCount(DWORD nCount)
-{
-    if (nCount < wordEscape)
-        WriteUInt16(static_cast<WORD>(nCount));
-    else
-        *this << wordEscape << nCount;
-}
-
 std::vector<BYTE> CArchive::ReadBytes(LONGLONG nLength)
 {
     std::vector<BYTE> bytes(CheckCount(nLength));

@@ -129,11 +129,6 @@ void CFile::SetLength(ULONGLONG nLength)
     Check(::SetEndOfFile(m_hFile));
 }
 
-void CFile::SetFilePath(const char* lpszNewName)
-{
-    m_strFileName = lpszNewName;
-}
-
 BOOL CFile::GetStatus(const char* lpszFileName, CFileStatus& rStatus)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};

@@ -95,11 +95,6 @@ void CMDIFrameWnd::MDIMaximize(CWnd* pChild)
     ::SendMessage(m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(pChild->m_hWnd), 0);
 }
 
-void CMDIFrameWnd::MDINext()
-{
-    ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 0);
-}
-
 void CMDIFrameWnd::MDICascade()
 {
     ::SendMessage(m_hWndMDIClient, WM_MDICASCADE, 0, 0);

@@ -85,11 +85,6 @@ CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground)
     return CPalette::FromHandle(::SelectPalette(m_hDC, HandleOf(pPalette), bForceBackground));
 }
 
-CFont* CDC::GetCurrentFont() const
-{
-    return CFont::FromHandle(static_cast<HFONT>(::GetCurrentObject(m_hDC, OBJ_FONT)));
-}
-
 CPoint CDC::GetViewportOrg() const
 {
     CPoint origin;

@@ -28,11 +28,6 @@ HINSTANCE AfxGetResourceHandle()
     return AfxGetModuleState()->m_hCurrentResourceHandle;
 }
 
-void AfxSetResourceHandle(HINSTANCE hResources)
-{
-    AfxGetModuleState()->m_hCurrentResourceHandle = hResources;
-}
-
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& module, HMODULE hModule)
 {
     module = {hModule, hModule};

@@ -40,8 +40,6 @@ CUserException::CUserException() : CException("The operation was abandoned.") {}
 
 CResourceException::CResourceException() : CException("A system resource is not available.") {}
 
-CNotSupportedException::CNotSupportedException() : CException("The operation is not supported.") {}
-
 CFileException::CFileException(DWORD lOsError, const char* lpszFileName)
     : CException(DescribeFileError(lOsError, lpszFileName)), m_lOsError(lOsError)
 {

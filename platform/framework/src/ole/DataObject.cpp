@@ -12,25 +12,10 @@ void COleDataObject::Attach(IDataObject* pData)
     m_pData.reset(pData);
 }
 
-BOOL COleDataObject::AttachClipboard()
-{
-    IDataObject* pData = nullptr;
-    const BOOL bAttached = AfxOleInit() && SUCCEEDED(::OleGetClipboard(&pData));
-    m_pData.reset(pData);
-    return bAttached;
-}
-
 BOOL COleDataObject::IsDataAvailable(CLIPFORMAT format) const
 {
     FORMATETC wanted = GlobalFormat(format);
     return m_pData && m_pData->QueryGetData(&wanted) == S_OK;
-}
-
-HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT format) const
-{
-    // A copy, since the source may keep a claim on the block that it gives.
-    const std::vector<BYTE> bytes = GetBytes(format);
-    return bytes.empty() ? nullptr : CopyToGlobal(bytes).release();
 }
 
 std::vector<BYTE> COleDataObject::GetBytes(CLIPFORMAT format) const

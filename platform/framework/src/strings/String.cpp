@@ -28,13 +28,6 @@ CString::CString(const wchar_t* lpsz) : m_text(Narrow(lpsz ? lpsz : L"")) {}
 
 CString::CString(char ch, int nRepeat) : m_text(std::max(nRepeat, 0), ch) {}
 
-std::wstring CString::ToWide() const
-{
-    std::wstring wide(::MultiByteToWideChar(CP_ACP, 0, GetString(), GetLength(), nullptr, 0), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, GetString(), GetLength(), wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
-
 CString& CString::operator+=(const CString& text)
 {
     m_text += text.m_text;
@@ -63,16 +56,6 @@ int CString::CompareNoCase(const char* lpsz) const
     return CString(*this).MakeLower().Compare(CString(lpsz).MakeLower());
 }
 
-int CString::Collate(const char* lpsz) const
-{
-    return ::lstrcmp(GetString(), OrEmpty(lpsz));
-}
-
-int CString::CollateNoCase(const char* lpsz) const
-{
-    return ::lstrcmpi(GetString(), OrEmpty(lpsz));
-}
-
 CString CString::Left(int nCount) const
 {
     return Mid(0, nCount);
@@ -91,12 +74,6 @@ CString CString::Mid(int nFirst) const
 CString CString::Mid(int nFirst, int nCount) const
 {
     return m_text.substr(std::clamp(nFirst, 0, GetLength()), std::max(nCount, 0));
-}
-
-CString& CString::MakeUpper()
-{
-    ::CharUpperBuff(m_text.data(), GetLength());
-    return *this;
 }
 
 CString& CString::MakeLower()
@@ -153,15 +130,4 @@ void CString::FormatValues(const char* lpszFormat, ...)
     va_start(args, lpszFormat);
     FormatV(lpszFormat, args);
     va_end(args);
-}
-
-char* CString::GetBuffer(int nMinLength)
-{
-    m_text.resize(std::max(nMinLength, GetLength()));
-    return m_text.data();
-}
-
-void CString::ReleaseBuffer(int nNewLength)
-{
-    m_text.resize(nNewLength < 0 ? ::strnlen(m_text.data(), m_text.size()) : std::min(nNewLength, GetLength()));
 }

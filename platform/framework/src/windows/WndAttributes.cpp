@@ -46,11 +46,6 @@ BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
     return ModifyBits(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
 }
 
-int CWnd::SetDlgCtrlID(int nID)
-{
-    return static_cast<int>(::SetWindowLongPtr(m_hWnd, GWLP_ID, nID));
-}
-
 CString CWnd::GetWindowText() const
 {
     return TextOf(m_hWnd);

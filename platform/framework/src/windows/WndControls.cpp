@@ -42,12 +42,6 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 
 void CWnd::DoDataExchange(CDataExchange*) {}
 
-void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
-{
-    for (const HWND hControl : GetChildHandles())
-        UpdateControl(*this, *FromHandle(hControl), pTarget, bDisableIfNoHandler);
-}
-
 void CWnd::UpdateDialogControl(UINT nID, CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
 {
     if (CWnd* pControl = GetDlgItem(static_cast<int>(nID)))

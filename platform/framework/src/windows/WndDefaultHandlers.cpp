@@ -2,11 +2,6 @@
 
 #include <tvkfwk/windows/Wnd.h>
 
-BOOL CWnd::OnNcCreate(LPCREATESTRUCT)
-{
-    return static_cast<BOOL>(Default());
-}
-
 int CWnd::OnCreate(LPCREATESTRUCT)
 {
     return static_cast<int>(Default());
@@ -42,27 +37,12 @@ void CWnd::OnSysCommand(UINT, LPARAM)
     Default();
 }
 
-BOOL CWnd::OnQueryEndSession()
-{
-    return static_cast<BOOL>(Default());
-}
-
 void CWnd::OnEndSession(BOOL)
 {
     Default();
 }
 
 void CWnd::OnDropFiles(HDROP)
-{
-    Default();
-}
-
-BOOL CWnd::OnHelpInfo(HELPINFO*)
-{
-    return static_cast<BOOL>(Default());
-}
-
-void CWnd::OnActivateApp(BOOL, DWORD)
 {
     Default();
 }
@@ -88,11 +68,6 @@ void CWnd::OnSetFocus(CWnd*)
 }
 
 void CWnd::OnKillFocus(CWnd*)
-{
-    Default();
-}
-
-void CWnd::OnMove(int, int)
 {
     Default();
 }
@@ -172,16 +147,6 @@ void CWnd::OnRButtonDblClk(UINT, CPoint)
     Default();
 }
 
-void CWnd::OnMButtonDown(UINT, CPoint)
-{
-    Default();
-}
-
-void CWnd::OnMButtonUp(UINT, CPoint)
-{
-    Default();
-}
-
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint)
 {
     return static_cast<BOOL>(Default());
@@ -202,22 +167,7 @@ void CWnd::OnNcLButtonDown(UINT, CPoint)
     Default();
 }
 
-void CWnd::OnNcLButtonUp(UINT, CPoint)
-{
-    Default();
-}
-
 void CWnd::OnNcLButtonDblClk(UINT, CPoint)
-{
-    Default();
-}
-
-void CWnd::OnNcRButtonDown(UINT, CPoint)
-{
-    Default();
-}
-
-void CWnd::OnNcRButtonUp(UINT, CPoint)
 {
     Default();
 }
@@ -248,16 +198,6 @@ void CWnd::OnChar(UINT, UINT, UINT)
 }
 
 void CWnd::OnSysKeyDown(UINT, UINT, UINT)
-{
-    Default();
-}
-
-void CWnd::OnSysKeyUp(UINT, UINT, UINT)
-{
-    Default();
-}
-
-void CWnd::OnSysChar(UINT, UINT, UINT)
 {
     Default();
 }
@@ -293,21 +233,6 @@ void CWnd::OnEnterMenuLoop(BOOL)
 }
 
 void CWnd::OnExitMenuLoop(BOOL)
-{
-    Default();
-}
-
-void CWnd::OnEnterIdle(UINT, CWnd*)
-{
-    Default();
-}
-
-void CWnd::OnParentNotify(UINT, LPARAM)
-{
-    Default();
-}
-
-void CWnd::OnFontChange()
 {
     Default();
 }
@@ -357,11 +282,6 @@ BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT)
     return static_cast<BOOL>(Default());
 }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
-{
-    return reinterpret_cast<HBRUSH>(Default());
-}
-
 void CWnd::OnHScroll(UINT, UINT, CWnd*)
 {
     Default();
@@ -382,22 +302,7 @@ void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT)
     Default();
 }
 
-int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT)
-{
-    return static_cast<int>(Default());
-}
-
-void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT)
-{
-    Default();
-}
-
 int CWnd::OnVKeyToItem(UINT, CWnd*, UINT)
-{
-    return static_cast<int>(Default());
-}
-
-int CWnd::OnCharToItem(UINT, CWnd*, UINT)
 {
     return static_cast<int>(Default());
 }

@@ -236,10 +236,8 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     return bHandled && !(IsColorMessage(message) && mapped.result == 0);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG* pMsg)
+BOOL CWnd::PreTranslateMessage(MSG*)
 {
-    if (m_pToolTips)
-        FilterToolTipMessage(pMsg);
     return FALSE;
 }
 

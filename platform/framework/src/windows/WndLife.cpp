@@ -3,7 +3,6 @@
 #include <tvkfwk/windows/Wnd.h>
 
 #include "objects/WrapperMap.h"
-#include "windows/WindowToolTips.h"
 
 #include <tvkfwk/application/WinThread.h>
 #include <tvkfwk/module/Module.h>
@@ -68,7 +67,6 @@ BOOL CWnd::Attach(HWND hWnd)
 
 HWND CWnd::Detach()
 {
-    m_pToolTips.reset();
     RestoreMessages();
     m_bAttached = false;
     return WindowMap().Detach(*this);

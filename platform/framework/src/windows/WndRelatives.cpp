@@ -1,4 +1,4 @@
-// A window's parents, owners and descendants.
+// A window's parents, owners and descendants, and the child under a point as a tool.
 
 #include <tvkfwk/windows/Wnd.h>
 
@@ -112,11 +112,6 @@ std::vector<HWND> CWnd::GetChildHandles() const
     return children;
 }
 
-CWnd* CWnd::ChildWindowFromPoint(POINT point, UINT nFlags) const
-{
-    return FromHandle(::ChildWindowFromPointEx(m_hWnd, point, nFlags));
-}
-
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
 {
     for (const HWND hWnd : bDeep ? DescendantsOf(m_hWnd) : GetChildHandles())
@@ -124,4 +119,20 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
         if (!bOnlyPerm || FromHandlePermanent(hWnd))
             ::SendMessage(hWnd, message, wParam, lParam);
     }
+}
+
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI)
+{
+    const HWND hChild = ::RealChildWindowFromPoint(m_hWnd, point);
+    if (!hChild || hChild == m_hWnd)
+        return -1;
+    if (pTI)
+    {
+        const bool bButton = ::SendMessage(hChild, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON;
+        pTI->uFlags |= TTF_IDISHWND | (bButton ? 0 : TTF_NOTBUTTON);
+        pTI->hwnd = m_hWnd;
+        pTI->uId = reinterpret_cast<UINT_PTR>(hChild);
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+    }
+    return ::GetDlgCtrlID(hChild);
 }

@@ -44,6 +44,24 @@ BOOL FitTextToRect(CDC& dc, CString& strText, const CRect& rect, BOOL bVertical)
     return TRUE;
 }
 
+void DrawDisabledText(CDC& dc, const CString& strText, const CRect& rect, UINT nFormat, int nColor)
+{
+    CRect embossed = rect + CPoint(1, 1);
+    dc.SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
+    dc.DrawText(strText, &embossed, nFormat);
+    dc.SetTextColor(::GetSysColor(nColor));
+    CRect place = rect;
+    dc.DrawText(strText, &place, nFormat);
+}
+
+void TextOutDisabled(CDC& dc, CPoint at, const CString& strText)
+{
+    dc.SetTextColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
+    dc.TextOut(at.x + 1, at.y + 1, strText);
+    dc.SetTextColor(::GetSysColor(COLOR_BTNSHADOW));
+    dc.TextOut(at.x, at.y, strText);
+}
+
 WCharDimensions GetAvgCharDimensions(HFONT hFont)
 {
     CClientDC screen(nullptr);

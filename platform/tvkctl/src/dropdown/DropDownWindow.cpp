@@ -13,8 +13,6 @@ namespace
 {
 constexpr DWORD WindowStyle = WS_POPUP | WS_BORDER;
 constexpr DWORD WindowExStyle = WS_EX_TOOLWINDOW;
-/// A click that closes the window on its own button arrives this soon after.
-constexpr DWORD ReopenDelay = 50;
 
 CRect PlaceBelowOrAbove(const CRect& button, CSize size)
 {
@@ -85,7 +83,7 @@ BOOL WDropDownWindowLauncher::LaunchDropDown(CWnd* pParent, const CRect& rcButto
 {
     if (m_pDropDown || !pParent || !m_pClass || !m_pClass->IsDerivedFrom(RUNTIME_CLASS(WDropDownWnd)))
         return FALSE;
-    if (m_dwClosedAt && ::GetTickCount() - m_dwClosedAt <= ReopenDelay)
+    if (m_closed.ClosedJustNow())
         return FALSE;
     auto* pWindow = static_cast<WDropDownWnd*>(m_pClass->CreateObject());
     if (!pWindow)
@@ -110,6 +108,6 @@ void WDropDownWindowLauncher::CloseDropDown()
 void WDropDownWindowLauncher::Closed()
 {
     m_pDropDown = nullptr;
-    m_dwClosedAt = ::GetTickCount();
+    m_closed.RecordClose();
     OnDropDownClosed();
 }

@@ -32,7 +32,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr DWORD ReopenDelay = 50;
 constexpr int kGap = 4;
 constexpr int kMenuPadding = 2;
 } // namespace
@@ -119,7 +118,7 @@ void WCommandMenuButton::OnCMBNSelEndCancel(DWORD)
 
 BOOL WCommandMenuButton::OnDDBDropDown()
 {
-    if (!IsWindowEnabled() || (m_dwLastClose && ::GetTickCount() - m_dwLastClose <= ReopenDelay))
+    if (!IsWindowEnabled() || m_closed.ClosedJustNow())
         return FALSE;
     CMenu menu;
     if (!menu.CreatePopupMenu())
@@ -139,7 +138,7 @@ BOOL WCommandMenuButton::OnDDBDropDown()
     const CRect rect = GetWindowRect();
     const UINT nChosen =
         static_cast<UINT>(menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RETURNCMD, rect.left, rect.bottom, this));
-    m_dwLastClose = ::GetTickCount();
+    m_closed.RecordClose();
     DDBReset();
     if (nChosen == 0)
     {

@@ -24,8 +24,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr DWORD ReopenDelay = 50;
-
 /// The keys that drop a menu down, as in a combo box.
 bool IsDropKey(UINT nChar, bool bAlt)
 {
@@ -47,15 +45,14 @@ void WMenuButton::DDBInvalidateRect(const CRect* pRect)
 
 BOOL WMenuButton::OnDDBDropDown()
 {
-    if (!m_hMenu || !IsWindowEnabled() || (m_dwLastClose && ::GetTickCount() - m_dwLastClose <= ReopenDelay))
+    if (!m_hMenu || !IsWindowEnabled() || m_closed.ClosedJustNow())
         return FALSE;
-    SetHoverMenuWndID(GetDlgCtrlID());
-    SetHoverMenuWndParent(GetParent());
+    SetHoverMenuWnd(GetDlgCtrlID(), GetParent());
     SetHoverCapture(this, HOVER_ANY_DROP_DOWN);
     const CRect rect = GetWindowRect();
     ::TrackPopupMenu(m_hMenu, TPM_LEFTALIGN, rect.left, rect.bottom, 0, HandleOf(GetParent()), nullptr);
     ReleaseHoverCapture();
-    m_dwLastClose = ::GetTickCount();
+    m_closed.RecordClose();
     DDBReset();
     return TRUE;
 }
@@ -140,8 +137,7 @@ void WMenuButton::OnSize(UINT, int cx, int cy)
 {
     DDBInitialize(CRect(0, 0, cx, cy));
     // A neighbour must know where this button is before its first menu.
-    SetHoverMenuWndID(GetDlgCtrlID());
-    SetHoverMenuWndParent(GetParent());
+    SetHoverMenuWnd(GetDlgCtrlID(), GetParent());
 }
 
 UINT WMenuButton::OnGetDlgCode()

@@ -127,11 +127,6 @@ bool AppendItem(HMENU hMenu, const Item& item)
 }
 } // namespace
 
-HMEMMENU mmCreateMenu()
-{
-    return new WMemMenu{.bPopup = false};
-}
-
 HMEMMENU mmCreatePopupMenu()
 {
     return new WMemMenu{.bPopup = true};
@@ -201,12 +196,6 @@ HMEMMENU mmGetSubMenu(HMEMMENU hMenu, int nPosition)
 {
     const Item* pItem = FindItem(hMenu, nPosition, MF_BYPOSITION);
     return pItem ? pItem->pSubMenu.get() : nullptr;
-}
-
-UINT mmGetMenuState(HMEMMENU hMenu, UINT nItem, UINT nFlags)
-{
-    const Item* pItem = FindItem(hMenu, nItem, nFlags);
-    return pItem ? pItem->nFlags : NoItem;
 }
 
 CString mmGetMenuString(HMEMMENU hMenu, UINT nItem, UINT nFlags)

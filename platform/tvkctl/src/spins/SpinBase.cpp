@@ -69,6 +69,21 @@ BOOL WSpinBase::Create(UINT nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID
     return CreateEx(WS_EX_CLIENTEDGE, WC_EDIT, "", dwStyle, rect, pParentWnd, nID);
 }
 
+BOOL WSpinBase::SubclassEdit(UINT nStyle, UINT nID, CWnd* pDialog)
+{
+    if (!SubclassDlgItem(nID, pDialog))
+        return FALSE;
+    m_nSpinStyle = nStyle;
+    ModifyStyle(ES_CENTER | ES_RIGHT, nStyle & (ES_CENTER | ES_RIGHT));
+    if (!m_pSpinner)
+        m_pSpinner = CreateSpinner();
+    // The box's frame is measured again now that the arrows are in it.
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ShowValue();
+    RecalcRect();
+    return TRUE;
+}
+
 BOOL WSpinBase::PreCreateWindow(CREATESTRUCT& cs)
 {
     return WTavikEdit::PreCreateWindow(cs);

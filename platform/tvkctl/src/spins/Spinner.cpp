@@ -163,24 +163,29 @@ void WSpinner::TrackMiddle(CWnd& window, CPoint point, CPoint origin)
         spin.OnSpinUp(SPIN_HIT_MIDDLE);
 }
 
+UINT WSpinner::ArrowFlags(UINT nArrow, UINT nButton, BOOL bEnabled, BOOL bFlat, BOOL bBorderVisible) const
+{
+    UINT nFlags = nArrow;
+    if (bFlat)
+        nFlags |= bBorderVisible ? ARROW_FLAT | ARROW_HOT : ARROW_FLAT;
+    else if (IsFlatLookEnabled() && !bBorderVisible)
+        nFlags |= ARROW_DIM;
+    const UINT nTracked = TrackedHit();
+    if (nTracked == nButton || nTracked == SPIN_HIT_MIDDLE)
+        nFlags |= ARROW_PRESSED;
+    if (!bEnabled)
+        nFlags |= ARROW_DISABLED;
+    return nFlags;
+}
+
 void WSpinner::Draw(CDC& dc, UINT nHit, BOOL bEnabled, BOOL bFlat, BOOL bBorderVisible, BOOL bErase, CBrush* pBrush)
 {
     if (bErase)
         dc.FillRect(&m_rcSpinner, pBrush ? pBrush : &GetStockBrush(STOCK_BRUSH_BTNFACE));
 
-    UINT nLook = 0;
-    if (bFlat)
-        nLook = bBorderVisible ? ARROW_FLAT | ARROW_HOT : ARROW_FLAT;
-    else if (IsFlatLookEnabled() && !bBorderVisible)
-        nLook = ARROW_DIM;
-    const UINT nTracked = TrackedHit();
+    const UINT nOwnStyle = m_dwStyle & ~(ARROW_UP | ARROW_DOWN | ARROW_LEFT | ARROW_RIGHT);
     const auto drawButton = [&](const CRect& rect, UINT nArrow, UINT nButton) {
-        UINT nFlags = nArrow | nLook | (m_dwStyle & ~(ARROW_UP | ARROW_DOWN | ARROW_LEFT | ARROW_RIGHT));
-        if (nTracked == nButton || nTracked == SPIN_HIT_MIDDLE)
-            nFlags |= ARROW_PRESSED;
-        if (!bEnabled)
-            nFlags |= ARROW_DISABLED;
-        BMBDrawArrowButton(dc, rect, nFlags);
+        BMBDrawArrowButton(dc, rect, ArrowFlags(nArrow, nButton, bEnabled, bFlat, bBorderVisible) | nOwnStyle);
     };
     if (nHit == SPIN_HIT_NONE || nHit == SPIN_HIT_MIDDLE || nHit == SPIN_HIT_UP)
         drawButton(m_rcUpper, ARROW_UP, SPIN_HIT_UP);

@@ -271,19 +271,27 @@ HTREEITEM WTreeCtrl::MoveBranch(HTREEITEM hItem, HTREEITEM hParent, HTREEITEM hA
     return hCopy;
 }
 
+HTREEITEM WTreeCtrl::ItemUnder(CPoint ptScreen)
+{
+    if (ptScreen.x == -1 && ptScreen.y == -1)
+        return nullptr;
+    CPoint ptClient = ptScreen;
+    ScreenToClient(&ptClient);
+    UINT nFlags = 0;
+    const HTREEITEM hItem = HitTest(ptClient, &nFlags);
+    return nFlags & TVHT_ONITEM ? hItem : nullptr;
+}
+
+HTREEITEM WTreeCtrl::ContextMenuItem(CPoint ptScreen)
+{
+    const HTREEITEM hItem = ItemUnder(ptScreen);
+    return hItem ? hItem : GetSelectedItem();
+}
+
 HTREEITEM WTreeCtrl::InvokeTreeContextMenu(CMenu& menu, CPoint ptScreen)
 {
-    HTREEITEM hItem = nullptr;
     const bool bByKeyboard = ptScreen.x == -1 && ptScreen.y == -1;
-    if (!bByKeyboard)
-    {
-        CPoint ptClient = ptScreen;
-        ScreenToClient(&ptClient);
-        UINT nFlags = 0;
-        hItem = HitTest(ptClient, &nFlags);
-        if (!(nFlags & TVHT_ONITEM))
-            hItem = nullptr;
-    }
+    HTREEITEM hItem = ItemUnder(ptScreen);
     if (!hItem)
     {
         hItem = GetSelectedItem();

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <tvkfwk/strings/String.h>
+#include <windows.h>
 
 #include <initializer_list>
 #include <stdexcept>
 #include <vector>
-
-class CObject;
 
 /// A growing array with `int` indices. Elements are taken by value, whatever the second parameter says, so one of
 /// the array's own may be added again and move-only ones may be kept.
@@ -28,19 +26,12 @@ public:
 
     const T& GetAt(INT_PTR nIndex) const { return m_elements[nIndex]; }
     T& GetAt(INT_PTR nIndex) { return m_elements[nIndex]; }
-    T& ElementAt(INT_PTR nIndex) { return m_elements[nIndex]; }
     const T& operator[](INT_PTR nIndex) const { return m_elements[nIndex]; }
     T& operator[](INT_PTR nIndex) { return m_elements[nIndex]; }
     const T* GetData() const { return m_elements.data(); }
     T* GetData() { return m_elements.data(); }
 
     void SetAt(INT_PTR nIndex, T element) { m_elements[nIndex] = std::move(element); }
-
-    void SetAtGrow(INT_PTR nIndex, T element)
-    {
-        GrowTo(nIndex + 1);
-        SetAt(nIndex, std::move(element));
-    }
 
     /// Returns the index of the new element.
     int Add(T element)
@@ -92,15 +83,3 @@ private:
 
     std::vector<T> m_elements;
 };
-
-using CByteArray = CArray<BYTE>;
-using CWordArray = CArray<WORD>;
-using CDWordArray = CArray<DWORD>;
-using CUIntArray = CArray<UINT>;
-using CStringArray = CArray<CString>;
-using CPtrArray = CArray<void*>;
-using CObArray = CArray<CObject*>;
-
-/// An array of pointers of one type, which it does not own.
-template <class UntypedArray, class Pointer>
-using CTypedPtrArray = CArray<Pointer>;

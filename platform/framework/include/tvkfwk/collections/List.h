@@ -39,7 +39,6 @@ public:
     const T& GetTail() const { return m_nodes.back().value; }
 
     POSITION GetHeadPosition() const { return PositionOf(m_nodes.begin()); }
-    POSITION GetTailPosition() const { return PositionBefore(m_nodes.end()); }
 
     /// These return the element at `pos`, and move `pos` on.
     T& GetNext(POSITION& pos) { return ValueOf(std::exchange(pos, After(pos))); }
@@ -54,18 +53,7 @@ public:
     POSITION AddHead(T value) { return Insert(m_nodes.begin(), std::move(value)); }
     POSITION AddTail(T value) { return Insert(m_nodes.end(), std::move(value)); }
 
-    /// A null position stands for the head, and for the tail.
-    POSITION InsertBefore(POSITION pos, T value)
-    {
-        return Insert(pos ? LinkOf(pos) : m_nodes.begin(), std::move(value));
-    }
-    POSITION InsertAfter(POSITION pos, T value)
-    {
-        return Insert(pos ? std::next(LinkOf(pos)) : m_nodes.end(), std::move(value));
-    }
-
     T RemoveHead() { return Take(GetHeadPosition()); }
-    T RemoveTail() { return Take(GetTailPosition()); }
     void RemoveAt(POSITION pos) { m_nodes.erase(LinkOf(pos)); }
     void RemoveAll() { m_nodes.clear(); }
 
@@ -76,12 +64,6 @@ public:
         while (pos && !(ValueOf(pos) == value))
             pos = After(pos);
         return pos;
-    }
-
-    /// Null for an index outside the list.
-    POSITION FindIndex(int nIndex) const
-    {
-        return nIndex >= 0 && nIndex < GetCount() ? PositionOf(std::next(m_nodes.begin(), nIndex)) : nullptr;
     }
 
     iterator begin() { return {this, GetHeadPosition()}; }
@@ -118,5 +100,3 @@ private:
 
     std::list<Node> m_nodes;
 };
-
-using CPtrList = CList<void*>;

@@ -65,13 +65,6 @@ public:
     int GetCount() const { return m_nCount; }
     bool IsEmpty() const { return m_nCount == 0; }
 
-    /// Empties the map and sets its number of buckets.
-    void InitHashTable(UINT nBuckets)
-    {
-        RemoveAll();
-        m_nBuckets = std::max(nBuckets, 1u);
-    }
-
     /// The value of `key`, or null.
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
     const Value* Find(const Key& key) const

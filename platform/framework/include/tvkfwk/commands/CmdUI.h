@@ -21,9 +21,6 @@ public:
     virtual void SetRadio(BOOL bOn = TRUE);
     virtual void SetText(LPCSTR lpszText);
 
-    /// Called by a handler that leaves the command to the next target on the route.
-    void ContinueRouting() { m_bContinueRouting = TRUE; }
-
     /// Routes the update of `m_nID` from `pTarget`; TRUE when an update handler took it. With `bDisableIfNoHandler`,
     /// a command that no handler enabled or disabled is enabled exactly when it has a command handler.
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
@@ -36,5 +33,4 @@ public:
     CMenu* m_pParentMenu = nullptr;
     CWnd* m_pOther = nullptr;
     BOOL m_bEnableChanged = FALSE; ///< every `Enable` sets it
-    BOOL m_bContinueRouting = FALSE;
 };

@@ -66,7 +66,6 @@
 #define ON_EN_KILLFOCUS(id, handler) ON_CONTROL(EN_KILLFOCUS, id, handler)
 #define ON_CBN_SELCHANGE(id, handler) ON_CONTROL(CBN_SELCHANGE, id, handler)
 #define ON_LBN_SELCHANGE(id, handler) ON_CONTROL(LBN_SELCHANGE, id, handler)
-#define ON_LBN_DBLCLK(id, handler) ON_CONTROL(LBN_DBLCLK, id, handler)
 
 // What controls report through WM_NOTIFY.
 #define ON_NOTIFY(code, id, handler) \
@@ -74,14 +73,11 @@
 #define ON_NOTIFY_RANGE(code, firstId, lastId, handler) \
     TVKFWK_ENTRY(Notify, code, firstId, lastId, Invoke, void(UINT, NMHDR*, LRESULT*), handler, \
                  m.id, m.LParamAs<NMHDR*>(), &m.result)
-#define ON_NOTIFY_EX(code, id, handler) ON_NOTIFY_EX_RANGE(code, id, id, handler)
 #define ON_NOTIFY_EX_RANGE(code, firstId, lastId, handler) \
     TVKFWK_ENTRY(Notify, code, firstId, lastId, Offer, BOOL(UINT, NMHDR*, LRESULT*), handler, \
                  m.id, m.LParamAs<NMHDR*>(), &m.result)
 
 // A control's own notifications. The parent sees one only if an `_EX` handler returns FALSE.
-#define ON_CONTROL_REFLECT(code, handler) \
-    TVKFWK_ENTRY(ReflectedCommand, static_cast<WORD>(code), 0, 0, Invoke, void(), handler)
 #define ON_CONTROL_REFLECT_EX(code, handler) \
     TVKFWK_ENTRY(ReflectedCommand, static_cast<WORD>(code), 0, 0, Offer, BOOL(), handler)
 #define ON_NOTIFY_REFLECT(code, handler) \

@@ -10,10 +10,6 @@ class TVKFWK_API CButton : public SystemControl
 
     int GetCheck() const { return Send(BM_GETCHECK); }
     void SetCheck(int nCheck) { Send(BM_SETCHECK, nCheck); }
-    UINT GetState() const { return Send<UINT>(BM_GETSTATE); }
-    void SetState(BOOL bPushed) { Send(BM_SETSTATE, bPushed); }
-    UINT GetButtonStyle() const { return GetStyle() & BS_TYPEMASK; }
-    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE) { Send(BM_SETSTYLE, nStyle, bRedraw); }
 
     /// These borrow the image and return the one before.
     HBITMAP SetBitmap(HBITMAP hBitmap) { return Send<HBITMAP>(BM_SETIMAGE, IMAGE_BITMAP, hBitmap); }

@@ -21,7 +21,6 @@ class TVKFWK_API CComboBox : public SystemControl
     {
         return Send(CB_FINDSTRINGEXACT, nStartAfter, lpszItem);
     }
-    int SelectString(int nStartAfter, const char* lpszPrefix) { return Send(CB_SELECTSTRING, nStartAfter, lpszPrefix); }
 
     /// Empty for an index outside the list.
     CString GetLBText(int nIndex) const;
@@ -34,7 +33,6 @@ class TVKFWK_API CComboBox : public SystemControl
 
     int GetCurSel() const { return Send(CB_GETCURSEL); }
     int SetCurSel(int nIndex) { return Send(CB_SETCURSEL, nIndex); }
-    BOOL SetEditSel(int nStart, int nEnd) { return Send(CB_SETEDITSEL, 0, MAKELPARAM(nStart, nEnd)); }
     BOOL LimitText(int nChars) { return Send(CB_LIMITTEXT, nChars); }
 
     /// The index -1 stands for the selection field.
@@ -43,8 +41,6 @@ class TVKFWK_API CComboBox : public SystemControl
 
     void ShowDropDown(BOOL bShow = TRUE) { Send(CB_SHOWDROPDOWN, bShow); }
     BOOL GetDroppedState() const { return Send(CB_GETDROPPEDSTATE); }
-    int GetDroppedWidth() const { return Send(CB_GETDROPPEDWIDTH); }
     int SetDroppedWidth(UINT nWidth) { return Send(CB_SETDROPPEDWIDTH, nWidth); }
-    void GetDroppedControlRect(RECT* pRect) const { Send(CB_GETDROPPEDCONTROLRECT, 0, pRect); }
     int SetExtendedUI(BOOL bExtended = TRUE) { return Send(CB_SETEXTENDEDUI, bExtended); }
 };

@@ -12,16 +12,11 @@ class TVKFWK_API CEdit : public SystemControl
     void SetModify(BOOL bModified = TRUE) { Send(EM_SETMODIFY, bModified); }
     BOOL SetReadOnly(BOOL bReadOnly = TRUE) { return Send(EM_SETREADONLY, bReadOnly); }
     void LimitText(int nChars = 0) { Send(EM_LIMITTEXT, nChars); }
-    void SetMargins(UINT nLeft, UINT nRight)
-    {
-        Send(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(nLeft, nRight));
-    }
 
     void GetSel(int& nStart, int& nEnd) const { Send(EM_GETSEL, &nStart, &nEnd); }
 
     /// 0 and -1 select everything. The caret is brought into view unless `bNoScroll`.
     void SetSel(int nStart, int nEnd, BOOL bNoScroll = FALSE);
-    void ReplaceSel(const char* lpszText, BOOL bCanUndo = FALSE) { Send(EM_REPLACESEL, bCanUndo, lpszText); }
 
     BOOL CanUndo() const { return Send(EM_CANUNDO); }
     BOOL Undo() { return Send(EM_UNDO); }

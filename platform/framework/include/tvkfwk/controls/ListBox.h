@@ -35,13 +35,9 @@ class TVKFWK_API CListBox : public SystemControl
     int SetCurSel(int nIndex) { return Send(LB_SETCURSEL, nIndex); }
     int GetSel(int nIndex) const { return Send(LB_GETSEL, nIndex); }
     int SetSel(int nIndex, BOOL bSelect = TRUE) { return Send(LB_SETSEL, bSelect, nIndex); }
-    int GetSelCount() const { return Send(LB_GETSELCOUNT); }
 
     int GetTopIndex() const { return Send(LB_GETTOPINDEX); }
-    int SetTopIndex(int nIndex) { return Send(LB_SETTOPINDEX, nIndex); }
     int GetItemRect(int nIndex, RECT* pRect) const { return Send(LB_GETITEMRECT, nIndex, pRect); }
     int GetItemHeight(int nIndex) const { return Send(LB_GETITEMHEIGHT, nIndex); }
     int SetItemHeight(int nIndex, UINT nHeight) { return Send(LB_SETITEMHEIGHT, nIndex, nHeight); }
-    void SetHorizontalExtent(int nWidth) { Send(LB_SETHORIZONTALEXTENT, nWidth); }
-    BOOL SetTabStops(int nCount, const int* pStops) { return Send(LB_SETTABSTOPS, nCount, pStops); }
 };

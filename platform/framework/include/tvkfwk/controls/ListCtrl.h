@@ -22,7 +22,6 @@ class TVKFWK_API CListCtrl : public SystemControl
     int InsertColumn(int nColumn, const LVCOLUMN* pColumn) { return Send(LVM_INSERTCOLUMN, nColumn, pColumn); }
     int InsertColumn(int nColumn, const char* lpszHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
                      int nSubItem = -1);
-    int GetColumnWidth(int nColumn) const { return Send(LVM_GETCOLUMNWIDTH, nColumn); }
     BOOL SetColumnWidth(int nColumn, int nWidth) { return Send(LVM_SETCOLUMNWIDTH, nColumn, nWidth); }
     int GetStringWidth(const char* lpszText) const { return Send(LVM_GETSTRINGWIDTH, 0, lpszText); }
 
@@ -40,12 +39,10 @@ class TVKFWK_API CListCtrl : public SystemControl
     BOOL SetItemData(int nItem, DWORD_PTR dwData);
     UINT GetItemState(int nItem, UINT nMask) const { return Send<UINT>(LVM_GETITEMSTATE, nItem, nMask); }
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
-    BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) { return Send(LVM_SORTITEMS, dwData, pfnCompare); }
 
     // Finding
     int GetNextItem(int nItem, int nFlags) const { return Send(LVM_GETNEXTITEM, nItem, nFlags); }
     int FindItem(const LVFINDINFO* pInfo, int nStart = -1) const { return Send(LVM_FINDITEM, nStart, pInfo); }
-    int GetSelectedCount() const { return Send(LVM_GETSELECTEDCOUNT); }
     int HitTest(LVHITTESTINFO* pInfo) const { return Send(LVM_HITTEST, 0, pInfo); }
     int HitTest(CPoint point, UINT* pFlags = nullptr) const;
 

@@ -37,11 +37,7 @@ class TVKFWK_API CSliderCtrl : public SystemControl
     void SetRangeMax(int nMax, BOOL bRedraw = FALSE) { Send(TBM_SETRANGEMAX, bRedraw, nMax); }
     void GetRange(int& nMin, int& nMax) const;
     void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
-    int SetLineSize(int nSize) { return Send(TBM_SETLINESIZE, 0, nSize); }
     int SetPageSize(int nSize) { return Send(TBM_SETPAGESIZE, 0, nSize); }
-    void SetTicFreq(int nFrequency) { Send(TBM_SETTICFREQ, nFrequency); }
-    void GetThumbRect(RECT* pRect) const { Send(TBM_GETTHUMBRECT, 0, pRect); }
-    void GetChannelRect(RECT* pRect) const { Send(TBM_GETCHANNELRECT, 0, pRect); }
 };
 
 class TVKFWK_API CSpinButtonCtrl : public SystemControl
@@ -54,8 +50,6 @@ class TVKFWK_API CSpinButtonCtrl : public SystemControl
     int SetPos(int nPos) { return Send(UDM_SETPOS32, 0, nPos); }
     void GetRange(int& nLower, int& nUpper) const { Send(UDM_GETRANGE32, &nLower, &nUpper); }
     void SetRange(int nLower, int nUpper) { Send(UDM_SETRANGE32, nLower, nUpper); }
-    CWnd* GetBuddy() const { return FromHandle(Send<HWND>(UDM_GETBUDDY)); }
-    CWnd* SetBuddy(CWnd* pBuddy) { return FromHandle(Send<HWND>(UDM_SETBUDDY, pBuddy ? pBuddy->m_hWnd : nullptr)); }
 };
 
 class TVKFWK_API CProgressCtrl : public SystemControl

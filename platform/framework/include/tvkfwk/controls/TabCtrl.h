@@ -19,8 +19,6 @@ class TVKFWK_API CTabCtrl : public SystemControl
 
     int GetCurSel() const { return Send(TCM_GETCURSEL); }
     int SetCurSel(int nItem) { return Send(TCM_SETCURSEL, nItem); }
-    int GetCurFocus() const { return Send(TCM_GETCURFOCUS); }
-    void SetCurFocus(int nItem) { Send(TCM_SETCURFOCUS, nItem); }
 
     BOOL GetItemRect(int nItem, RECT* pRect) const { return Send(TCM_GETITEMRECT, nItem, pRect); }
     int GetRowCount() const { return Send(TCM_GETROWCOUNT); }

@@ -14,13 +14,8 @@ class TVKFWK_API CToolTipCtrl : public SystemControl
 
     BOOL AddTool(CWnd* pWnd, const char* lpszText = LPSTR_TEXTCALLBACK, const RECT* pRect = nullptr, UINT_PTR nID = 0);
     void DelTool(CWnd* pWnd, UINT_PTR nID = 0);
-    void SetToolRect(CWnd* pWnd, UINT_PTR nID, const RECT* pRect);
-    void UpdateTipText(const char* lpszText, CWnd* pWnd, UINT_PTR nID = 0);
-    int GetToolCount() const { return Send(TTM_GETTOOLCOUNT); }
 
     void Activate(BOOL bActivate) { Send(TTM_ACTIVATE, bActivate); }
     void RelayEvent(const MSG* pMsg) { Send(TTM_RELAYEVENT, 0, pMsg); }
-    void Pop() { Send(TTM_POP); }
-    void SetDelayTime(DWORD dwWhich, int nMilliseconds) { Send(TTM_SETDELAYTIME, dwWhich, nMilliseconds); }
     int SetMaxTipWidth(int nWidth) { return Send(TTM_SETMAXTIPWIDTH, 0, nWidth); }
 };

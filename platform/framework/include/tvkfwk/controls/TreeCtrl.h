@@ -15,7 +15,6 @@ class TVKFWK_API CTreeCtrl : public SystemControl
     {
         return CImageList::FromHandle(Send<HIMAGELIST>(TVM_GETIMAGELIST, nKind));
     }
-    int GetIndent() const { return Send(TVM_GETINDENT); }
     void SetIndent(int nIndent) { Send(TVM_SETINDENT, nIndent); }
     int GetItemHeight() const { return Send(TVM_GETITEMHEIGHT); }
     int SetItemHeight(int nHeight) { return Send(TVM_SETITEMHEIGHT, nHeight); }
@@ -34,7 +33,6 @@ class TVKFWK_API CTreeCtrl : public SystemControl
     BOOL SetItemText(HTREEITEM hItem, const char* lpszText);
     DWORD_PTR GetItemData(HTREEITEM hItem) const;
     BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
-    BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
     BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
 
     /// Only the bits of the mask.
@@ -42,20 +40,16 @@ class TVKFWK_API CTreeCtrl : public SystemControl
     BOOL SetItemState(HTREEITEM hItem, UINT nState, UINT nMask);
     BOOL ItemHasChildren(HTREEITEM hItem) const;
     BOOL SortChildren(HTREEITEM hItem) { return Send(TVM_SORTCHILDREN, 0, hItem); }
-    BOOL SortChildrenCB(TVSORTCB* pSort) { return Send(TVM_SORTCHILDRENCB, 0, pSort); }
 
     // Finding
     HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode) const { return Send<HTREEITEM>(TVM_GETNEXTITEM, nCode, hItem); }
     HTREEITEM GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
     HTREEITEM GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
     HTREEITEM GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
-    HTREEITEM GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
     HTREEITEM GetParentItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PARENT); }
     HTREEITEM GetChildItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_CHILD); }
     HTREEITEM GetNextSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXT); }
     HTREEITEM GetPrevSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PREVIOUS); }
-    HTREEITEM GetNextVisibleItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXTVISIBLE); }
-    HTREEITEM GetPrevVisibleItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PREVIOUSVISIBLE); }
     HTREEITEM HitTest(TVHITTESTINFO* pInfo) const { return Send<HTREEITEM>(TVM_HITTEST, 0, pInfo); }
     HTREEITEM HitTest(CPoint point, UINT* pFlags = nullptr) const;
 
@@ -63,14 +57,11 @@ class TVKFWK_API CTreeCtrl : public SystemControl
     BOOL Select(HTREEITEM hItem, UINT nCode) { return Send(TVM_SELECTITEM, nCode, hItem); }
     BOOL SelectItem(HTREEITEM hItem) { return Select(hItem, TVGN_CARET); }
     BOOL SelectDropTarget(HTREEITEM hItem) { return Select(hItem, TVGN_DROPHILITE); }
-    BOOL SelectSetFirstVisible(HTREEITEM hItem) { return Select(hItem, TVGN_FIRSTVISIBLE); }
     BOOL Expand(HTREEITEM hItem, UINT nCode) { return Send(TVM_EXPAND, nCode, hItem); }
     BOOL EnsureVisible(HTREEITEM hItem) { return Send(TVM_ENSUREVISIBLE, 0, hItem); }
-    int GetVisibleCount() const { return Send(TVM_GETVISIBLECOUNT); }
     BOOL GetItemRect(HTREEITEM hItem, RECT* pRect, BOOL bTextOnly) const;
 
     /// The edit control of a label, or null.
     CWnd* EditLabel(HTREEITEM hItem) { return FromHandle(Send<HWND>(TVM_EDITLABEL, 0, hItem)); }
     CWnd* GetEditControl() const { return FromHandle(Send<HWND>(TVM_GETEDITCONTROL)); }
-    BOOL EndEditLabelNow(BOOL bCancel) { return Send(TVM_ENDEDITLABELNOW, bCancel); }
 };

@@ -28,11 +28,3 @@ TVKFWK_API void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 /// A text that is no number of the type is refused with a message.
 TVKFWK_API void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 TVKFWK_API void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
-TVKFWK_API void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
-/// `nIDC` is the first button of its group; `value` counts the group's radio buttons from 0, with -1 for none.
-TVKFWK_API void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
-TVKFWK_API void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
-
-/// Validations of the value exchanged just before.
-TVKFWK_API void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
-TVKFWK_API void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -14,7 +14,6 @@ public:
 
     /// Modeless. Without a parent the main window owns the dialog.
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-    BOOL CreateIndirect(const DLGTEMPLATE* pTemplate, CWnd* pParentWnd = nullptr, HINSTANCE hResources = nullptr);
 
     /// Shows the dialog with its owner disabled, and returns what was given to `EndDialog`; -1 when it cannot be
     /// created or the thread is told to quit.
@@ -25,9 +24,6 @@ public:
     /// Fills the controls through `UpdateData`. TRUE lets the system choose the focus.
     virtual BOOL OnInitDialog();
 
-    void GotoDlgCtrl(CWnd* pWndCtrl);
-    void NextDlgCtrl() { SendMessage(WM_NEXTDLGCTL); }
-    void SetDefID(UINT nID) { SendMessage(DM_SETDEFID, nID); }
     void MapDialogRect(RECT* lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -22,10 +22,6 @@ public:
 
     /// IDOK or IDCANCEL.
     virtual INT_PTR DoModal();
-    /// The chosen printer after IDOK from the Print dialog. The caller deletes it.
-    HDC GetPrinterDC() const { return m_pd.hDC; }
-    /// A copy of the fixed part of the chosen device mode.
-    std::optional<DEVMODE> GetDevMode() const;
 
 private:
     CWnd* m_pParentWnd;

@@ -115,10 +115,6 @@ public:
     /// Reads a 32-bit count or length and checks it.
     int ReadBoundedCount(UINT nMinBytesEach = 1) { return CheckCount(ReadUInt32(), nMinBytesEach); }
 
-    /// The short form of a count: 16 bits below 0xFFFF, else 0xFFFF and 32 bits. Reading checks it.
-    int ReadCount(UINT nMinBytesEach = 1);
-    void WriteCount(DWORD nCount);
-
     /// Checks a length just read, and reads that many bytes.
     std::vector<BYTE> ReadBytes(LONGLONG nLength);
 

@@ -75,12 +75,6 @@ class TVKFWK_API CFile : public CObject
     virtual ULONGLONG GetLength() const;
     virtual void SetLength(ULONGLONG nLength);
     void SeekToBegin() { Seek(0, begin); }
-    ULONGLONG SeekToEnd() { return Seek(0, end); }
-
-    CString GetFilePath() const { return m_strFileName; }
-
-    /// Changes the name that the object reports, and nothing on the disk.
-    virtual void SetFilePath(const char* lpszNewName);
 
     /// FALSE when nothing of that name exists.
     static BOOL GetStatus(const char* lpszFileName, CFileStatus& rStatus);

@@ -19,8 +19,6 @@ public:
     ~COleCntrFrameWnd() override;
 
     COleIPFrameWnd* GetInPlaceFrame() const { return m_pInPlaceFrame; }
-    /// What the bars left of the container's client area at the last layout.
-    CRect GetFreeArea() const { return m_freeArea; }
 
     /// Commands are the in-place frame's.
     BOOL OnCmdMsg(MappedMessage& message) override;

@@ -16,7 +16,6 @@ public:
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL DestroyWindow() override;
 
-    CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
     void MDIMaximize();
 
     void ActivateFrame(int nCmdShow = -1) override;

@@ -14,7 +14,6 @@ public:
     CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
     void MDIActivate(CWnd* pChild);
     void MDIMaximize(CWnd* pChild);
-    void MDINext();
     void MDICascade();
     /// `nType` is MDITILE_HORIZONTAL or MDITILE_VERTICAL.
     void MDITile(int nType = MDITILE_HORIZONTAL);

@@ -16,7 +16,6 @@ class TVKFWK_API CDC : public CObject
     /// The object that holds `hDC`, else a wrapper that lasts until idle time; null for null.
     static CDC* FromHandle(HDC hDC);
 
-    HDC GetSafeHdc() const { return m_hDC; }
     operator HDC() const { return m_hDC; }
     BOOL Attach(HDC hDC);
     HDC Detach();
@@ -35,10 +34,8 @@ class TVKFWK_API CDC : public CObject
     CBrush* SelectObject(CBrush* pBrush);
     CFont* SelectObject(CFont* pFont);
     CBitmap* SelectObject(CBitmap* pBitmap);
-    HGDIOBJ SelectStockObject(int nIndex) { return SelectObject(::GetStockObject(nIndex)); }
     CPalette* SelectPalette(CPalette* pPalette, BOOL bForceBackground);
     UINT RealizePalette() { return ::RealizePalette(m_hDC); }
-    CFont* GetCurrentFont() const;
 
     // Colours and modes.
     COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
@@ -56,7 +53,6 @@ class TVKFWK_API CDC : public CObject
     CPoint GetViewportOrg() const;
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT point) { return SetViewportOrg(point.x, point.y); }
-    CPoint OffsetViewportOrg(int dx, int dy) { return SetViewportOrg(GetViewportOrg() + CSize(dx, dy)); }
     CPoint GetWindowOrg() const;
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }

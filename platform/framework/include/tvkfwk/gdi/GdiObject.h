@@ -22,7 +22,6 @@ class TVKFWK_API CGdiObject : public CObject
     HGDIOBJ Detach();
     BOOL DeleteObject();
 
-    BOOL CreateStockObject(int nIndex) { return Attach(::GetStockObject(nIndex)); }
     int GetObject(int nCount, void* pObject) const { return ::GetObject(m_hObject, nCount, pObject); }
 
     HGDIOBJ m_hObject = nullptr;
@@ -58,7 +57,6 @@ public:
     /// Loads through the resource chain.
     BOOL LoadBitmap(const char* lpszName);
     BOOL LoadBitmap(UINT nID) { return LoadBitmap(MAKEINTRESOURCE(nID)); }
-    BOOL LoadOEMBitmap(UINT nID) { return Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nID))); }
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void* pBits);
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
 
@@ -78,7 +76,6 @@ public:
     BOOL CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
     BOOL CreateHatchBrush(int nHatch, COLORREF color) { return Attach(::CreateHatchBrush(nHatch, color)); }
     BOOL CreatePatternBrush(CBitmap* pBitmap) { return Attach(::CreatePatternBrush(*pBitmap)); }
-    BOOL CreateSysColorBrush(int nIndex) { return CreateSolidBrush(::GetSysColor(nIndex)); }
 
     /// A chequerboard of single pixels in the text and background colours of the context that paints with it.
     BOOL CreateHalftoneBrush();

@@ -26,12 +26,7 @@ class TVKFWK_API CImageList : public CObject
     /// Cuts a bitmap from the resource chain into images `cx` wide, in which `mask` is transparent.
     BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF mask);
 
-    int GetImageCount() const { return ::ImageList_GetImageCount(m_hImageList); }
     CSize GetImageSize() const;
-    BOOL GetImageInfo(int nImage, IMAGEINFO* pInfo) const
-    {
-        return ::ImageList_GetImageInfo(m_hImageList, nImage, pInfo);
-    }
     COLORREF SetBkColor(COLORREF color) { return ::ImageList_SetBkColor(m_hImageList, color); }
 
     /// These copy the image and return the index of the first new one, or -1.

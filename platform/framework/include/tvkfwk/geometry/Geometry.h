@@ -81,7 +81,6 @@ public:
     constexpr void SetRect(int l, int t, int r, int b) { *this = CRect(l, t, r, b); }
     constexpr void SetRect(POINT topLeft, POINT bottomRight) { *this = CRect(topLeft, bottomRight); }
     constexpr void SetRectEmpty() { *this = CRect(); }
-    constexpr void CopyRect(const RECT* pRect) { *this = *pRect; }
 
     constexpr void InflateRect(int l, int t, int r, int b) { SetRect(left - l, top - t, right + r, bottom + b); }
     constexpr void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }

@@ -78,10 +78,6 @@ class TVKFWK_API CMenu : public CObject
     {
         return ::CheckMenuRadioItem(m_hMenu, nFirst, nLast, nItem, nFlags);
     }
-    BOOL SetDefaultItem(UINT nItem, BOOL bByPosition = FALSE)
-    {
-        return ::SetMenuDefaultItem(m_hMenu, nItem, bByPosition);
-    }
 
     /// Shows the menu at a screen position. With TPM_RETURNCMD it returns the command chosen, or 0.
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, const RECT* pRect = nullptr);

@@ -16,7 +16,6 @@ struct AFX_MODULE_STATE
 TVKFWK_API AFX_MODULE_STATE* AfxGetModuleState();
 TVKFWK_API HINSTANCE AfxGetInstanceHandle();
 TVKFWK_API HINSTANCE AfxGetResourceHandle();
-TVKFWK_API void AfxSetResourceHandle(HINSTANCE hResources);
 
 /// A DLL that extends the application with classes and resources.
 struct AFX_EXTENSION_MODULE

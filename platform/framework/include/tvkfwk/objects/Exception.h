@@ -29,13 +29,6 @@ public:
     CResourceException();
 };
 
-/// The object cannot do what was asked of it.
-class TVKFWK_API CNotSupportedException : public CException
-{
-public:
-    CNotSupportedException();
-};
-
 /// A file could not be opened, read, written or replaced.
 class TVKFWK_API CFileException : public CException
 {

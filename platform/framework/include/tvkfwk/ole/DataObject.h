@@ -17,14 +17,10 @@ public:
     explicit COleDataObject(IDataObject* pData) { Attach(pData); }
 
     void Attach(IDataObject* pData);
-    BOOL AttachClipboard();
     void Release() { m_pData.reset(); }
     IDataObject* GetInterface() const { return m_pData.get(); }
 
     BOOL IsDataAvailable(CLIPFORMAT format) const;
-
-    /// A block that the caller frees, or null.
-    HGLOBAL GetGlobalData(CLIPFORMAT format) const;
 
     /// A copy of the data; empty when there is none in that format.
     std::vector<BYTE> GetBytes(CLIPFORMAT format) const;

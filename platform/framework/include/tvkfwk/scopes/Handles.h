@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <unknwn.h>
 
 #include <algorithm>
@@ -11,19 +10,10 @@
 #include <type_traits>
 
 /// Frees a handle, for `std::unique_ptr`.
-struct GdiObjectDeleter
-{
-    void operator()(HGDIOBJ hObject) const { ::DeleteObject(hObject); }
-};
-
 struct UserHandleDeleter
 {
     void operator()(HMENU hMenu) const { ::DestroyMenu(hMenu); }
-    void operator()(HICON hIcon) const { ::DestroyIcon(hIcon); }
     void operator()(HACCEL hAccel) const { ::DestroyAcceleratorTable(hAccel); }
-    void operator()(HHOOK hHook) const { ::UnhookWindowsHookEx(hHook); }
-    void operator()(HDC hDC) const { ::DeleteDC(hDC); }
-    void operator()(HIMAGELIST hImages) const { ::ImageList_Destroy(hImages); }
 };
 
 struct GlobalDeleter
@@ -39,20 +29,8 @@ struct InterfaceReleaser
 template <class Handle, class Deleter>
 using UniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, Deleter>;
 
-using UniqueBitmap = UniqueHandle<HBITMAP, GdiObjectDeleter>;
-using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectDeleter>;
-using UniqueFont = UniqueHandle<HFONT, GdiObjectDeleter>;
-using UniquePalette = UniqueHandle<HPALETTE, GdiObjectDeleter>;
-using UniquePen = UniqueHandle<HPEN, GdiObjectDeleter>;
-using UniqueRegion = UniqueHandle<HRGN, GdiObjectDeleter>;
 using UniqueMenu = UniqueHandle<HMENU, UserHandleDeleter>;
-using UniqueIcon = UniqueHandle<HICON, UserHandleDeleter>;
 using UniqueAccelerators = UniqueHandle<HACCEL, UserHandleDeleter>;
-using UniqueHook = UniqueHandle<HHOOK, UserHandleDeleter>;
-using UniqueImageList = UniqueHandle<HIMAGELIST, UserHandleDeleter>;
-
-/// A device context that was created, not one that was got from a window.
-using UniqueDC = UniqueHandle<HDC, UserHandleDeleter>;
 using UniqueGlobal = UniqueHandle<HGLOBAL, GlobalDeleter>;
 
 /// One reference to a COM interface.

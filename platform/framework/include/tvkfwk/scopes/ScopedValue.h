@@ -16,8 +16,6 @@ public:
     ScopedValue& operator=(const ScopedValue&) = delete;
     ~ScopedValue() { m_variable = std::move(m_previous); }
 
-    const T& Previous() const { return m_previous; }
-
 private:
     T& m_variable;
     T m_previous;

@@ -37,7 +37,6 @@ public:
     const char* GetString() const { return m_text.c_str(); }
     operator const char*() const { return m_text.c_str(); }
     std::string_view View() const { return m_text; }
-    std::wstring ToWide() const;
 
     CString& operator+=(const CString& text);
     CString& operator+=(const char* lpsz);
@@ -51,8 +50,6 @@ public:
     /// Negative, zero or positive: by bytes, by bytes without case, and in the user's sorting order.
     int Compare(const char* lpsz) const;
     int CompareNoCase(const char* lpsz) const;
-    int Collate(const char* lpsz) const;
-    int CollateNoCase(const char* lpsz) const;
     bool operator==(const CString& other) const { return m_text == other.m_text; }
     bool operator==(const char* lpsz) const { return m_text == (lpsz ? lpsz : ""); }
     std::strong_ordering operator<=>(const CString& other) const { return m_text <=> other.m_text; }
@@ -72,7 +69,6 @@ public:
     int FindOneOf(const char* lpszCharSet) const;
     int ReverseFind(char ch) const;
 
-    CString& MakeUpper();
     CString& MakeLower();
     CString& TrimLeft(const char* lpszTargets = whiteSpace);
     CString& TrimRight(const char* lpszTargets = whiteSpace);
@@ -118,12 +114,6 @@ public:
     }
 
     void FormatV(const char* lpszFormat, va_list args);
-
-    /// Room for `nMinLength` bytes and a terminator, holding the text. ReleaseBuffer must follow.
-    char* GetBuffer(int nMinLength = 0);
-
-    /// Ends the text after `nNewLength` bytes, or at its terminator.
-    void ReleaseBuffer(int nNewLength = -1);
 
     template <class Traits>
     friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out, const CString& text)

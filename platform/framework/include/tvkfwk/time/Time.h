@@ -18,8 +18,6 @@ public:
 
     static CTime GetCurrentTime();
 
-    std::time_t GetTime() const { return m_time; }
-
     /// Formats as `strftime` does.
     CString Format(const char* lpszFormat) const;
 

@@ -12,8 +12,6 @@ inline constexpr UINT WM_SIZEPARENT = 0x0361;
 inline constexpr UINT WM_SETMESSAGESTRING = 0x0362;
 /// Sent to windows at idle time to update what shows commands. wParam: disable commands without a handler.
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
-/// Sent to a frame's descendants before the frame first shows.
-inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 /// Asks for the help ID at a point. lParam: the point in client coordinates.
 inline constexpr UINT WM_HELPHITTEST = 0x0366;
 /// Sent to a modal window when its loop runs out of messages. lParam: the idle count. Non-zero asks for more.

@@ -12,7 +12,6 @@
     TVKFWK_ENTRY(Reflected, message, 0, 0, Invoke, Signature, &ThisClass::Handler, __VA_ARGS__)
 
 // Life and state
-#define ON_WM_NCCREATE() TVKFWK_WM(WM_NCCREATE, OnNcCreate, BOOL(LPCREATESTRUCT), m.LParamAs<LPCREATESTRUCT>())
 #define ON_WM_CREATE() TVKFWK_WM(WM_CREATE, OnCreate, int(LPCREATESTRUCT), m.LParamAs<LPCREATESTRUCT>())
 #define ON_WM_CLOSE() TVKFWK_WM(WM_CLOSE, OnClose, void())
 #define ON_WM_DESTROY() TVKFWK_WM(WM_DESTROY, OnDestroy, void())
@@ -22,16 +21,13 @@
 #define ON_WM_SHOWWINDOW() TVKFWK_WM(WM_SHOWWINDOW, OnShowWindow, void(BOOL, UINT), m.wParam != 0, m.LParamValue())
 #define ON_WM_TIMER() TVKFWK_WM(WM_TIMER, OnTimer, void(UINT_PTR), m.wParam)
 #define ON_WM_SYSCOMMAND() TVKFWK_WM(WM_SYSCOMMAND, OnSysCommand, void(UINT, LPARAM), m.WParamValue(), m.lParam)
-#define ON_WM_QUERYENDSESSION() TVKFWK_WM(WM_QUERYENDSESSION, OnQueryEndSession, BOOL())
 #define ON_WM_ENDSESSION() TVKFWK_WM(WM_ENDSESSION, OnEndSession, void(BOOL), m.wParam != 0)
 #define ON_WM_DROPFILES() TVKFWK_WM(WM_DROPFILES, OnDropFiles, void(HDROP), m.WParamAs<HDROP>())
-#define ON_WM_HELPINFO() TVKFWK_WM(WM_HELPINFO, OnHelpInfo, BOOL(HELPINFO*), m.LParamAs<HELPINFO*>())
 
 // Activation and focus
 #define ON_WM_ACTIVATE() \
     TVKFWK_WM(WM_ACTIVATE, OnActivate, void(UINT, CWnd*, BOOL), LOWORD(m.wParam), \
               CWnd::FromHandle(m.LParamAs<HWND>()), HIWORD(m.wParam))
-#define ON_WM_ACTIVATEAPP() TVKFWK_WM(WM_ACTIVATEAPP, OnActivateApp, void(BOOL, DWORD), m.wParam != 0, m.LParamValue())
 #define ON_WM_NCACTIVATE() TVKFWK_WM(WM_NCACTIVATE, OnNcActivate, BOOL(BOOL), m.wParam != 0)
 #define ON_WM_MOUSEACTIVATE() \
     TVKFWK_WM(WM_MOUSEACTIVATE, OnMouseActivate, int(CWnd*, UINT, UINT), \
@@ -44,7 +40,6 @@
 #define ON_WM_KILLFOCUS() TVKFWK_WM(WM_KILLFOCUS, OnKillFocus, void(CWnd*), CWnd::FromHandle(m.WParamAs<HWND>()))
 
 // Position
-#define ON_WM_MOVE() TVKFWK_WM(WM_MOVE, OnMove, void(int, int), m.Point().x, m.Point().y)
 #define ON_WM_SIZE() \
     TVKFWK_WM(WM_SIZE, OnSize, void(UINT, int, int), m.WParamValue(), LOWORD(m.lParam), HIWORD(m.lParam))
 #define ON_WM_GETMINMAXINFO() \
@@ -61,7 +56,6 @@
 #define ON_WM_PAINT() TVKFWK_WM(WM_PAINT, OnPaint, void())
 #define ON_WM_NCPAINT() TVKFWK_WM(WM_NCPAINT, OnNcPaint, void())
 #define ON_WM_ERASEBKGND() TVKFWK_WM(WM_ERASEBKGND, OnEraseBkgnd, BOOL(CDC*), CDC::FromHandle(m.WParamAs<HDC>()))
-#define ON_WM_CTLCOLOR() TVKFWK_EACH_CTLCOLOR(TVKFWK_WM_CTLCOLOR)
 
 // Mouse
 #define ON_WM_MOUSEMOVE() TVKFWK_WM(WM_MOUSEMOVE, OnMouseMove, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
@@ -75,9 +69,6 @@
 #define ON_WM_RBUTTONUP() TVKFWK_WM(WM_RBUTTONUP, OnRButtonUp, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
 #define ON_WM_RBUTTONDBLCLK() \
     TVKFWK_WM(WM_RBUTTONDBLCLK, OnRButtonDblClk, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
-#define ON_WM_MBUTTONDOWN() \
-    TVKFWK_WM(WM_MBUTTONDOWN, OnMButtonDown, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
-#define ON_WM_MBUTTONUP() TVKFWK_WM(WM_MBUTTONUP, OnMButtonUp, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
 #define ON_WM_MOUSEWHEEL() \
     TVKFWK_WM(WM_MOUSEWHEEL, OnMouseWheel, BOOL(UINT, short, CPoint), LOWORD(m.wParam), \
               GET_WHEEL_DELTA_WPARAM(m.wParam), CPoint(m.Point()))
@@ -86,14 +77,8 @@
     TVKFWK_WM(WM_NCMOUSEMOVE, OnNcMouseMove, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
 #define ON_WM_NCLBUTTONDOWN() \
     TVKFWK_WM(WM_NCLBUTTONDOWN, OnNcLButtonDown, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
-#define ON_WM_NCLBUTTONUP() \
-    TVKFWK_WM(WM_NCLBUTTONUP, OnNcLButtonUp, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
 #define ON_WM_NCLBUTTONDBLCLK() \
     TVKFWK_WM(WM_NCLBUTTONDBLCLK, OnNcLButtonDblClk, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
-#define ON_WM_NCRBUTTONDOWN() \
-    TVKFWK_WM(WM_NCRBUTTONDOWN, OnNcRButtonDown, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
-#define ON_WM_NCRBUTTONUP() \
-    TVKFWK_WM(WM_NCRBUTTONUP, OnNcRButtonUp, void(UINT, CPoint), m.WParamValue(), CPoint(m.Point()))
 #define ON_WM_SETCURSOR() \
     TVKFWK_WM(WM_SETCURSOR, OnSetCursor, BOOL(CWnd*, UINT, UINT), CWnd::FromHandle(m.WParamAs<HWND>()), \
               LOWORD(m.lParam), HIWORD(m.lParam))
@@ -115,12 +100,6 @@
 #define ON_WM_SYSKEYDOWN() \
     TVKFWK_WM(WM_SYSKEYDOWN, OnSysKeyDown, void(UINT, UINT, UINT), m.WParamValue(), LOWORD(m.lParam), \
               HIWORD(m.lParam))
-#define ON_WM_SYSKEYUP() \
-    TVKFWK_WM(WM_SYSKEYUP, OnSysKeyUp, void(UINT, UINT, UINT), m.WParamValue(), LOWORD(m.lParam), \
-              HIWORD(m.lParam))
-#define ON_WM_SYSCHAR() \
-    TVKFWK_WM(WM_SYSCHAR, OnSysChar, void(UINT, UINT, UINT), m.WParamValue(), LOWORD(m.lParam), \
-              HIWORD(m.lParam))
 #define ON_WM_GETDLGCODE() TVKFWK_WM(WM_GETDLGCODE, OnGetDlgCode, UINT())
 
 // Menus
@@ -136,9 +115,6 @@
               CMenu::FromHandle(m.LParamAs<HMENU>()))
 #define ON_WM_ENTERMENULOOP() TVKFWK_WM(WM_ENTERMENULOOP, OnEnterMenuLoop, void(BOOL), m.wParam != 0)
 #define ON_WM_EXITMENULOOP() TVKFWK_WM(WM_EXITMENULOOP, OnExitMenuLoop, void(BOOL), m.wParam != 0)
-#define ON_WM_ENTERIDLE() \
-    TVKFWK_WM(WM_ENTERIDLE, OnEnterIdle, void(UINT, CWnd*), m.WParamValue(), \
-              CWnd::FromHandle(m.LParamAs<HWND>()))
 
 // Messages about controls
 #define ON_WM_HSCROLL() \
@@ -153,23 +129,12 @@
 #define ON_WM_MEASUREITEM() \
     TVKFWK_WM(WM_MEASUREITEM, OnMeasureItem, void(int, LPMEASUREITEMSTRUCT), m.WParamValue(), \
               m.LParamAs<LPMEASUREITEMSTRUCT>())
-#define ON_WM_COMPAREITEM() \
-    TVKFWK_WM(WM_COMPAREITEM, OnCompareItem, int(int, LPCOMPAREITEMSTRUCT), m.WParamValue(), \
-              m.LParamAs<LPCOMPAREITEMSTRUCT>())
-#define ON_WM_DELETEITEM() \
-    TVKFWK_WM(WM_DELETEITEM, OnDeleteItem, void(int, LPDELETEITEMSTRUCT), m.WParamValue(), \
-              m.LParamAs<LPDELETEITEMSTRUCT>())
 #define ON_WM_VKEYTOITEM() \
     TVKFWK_WM(WM_VKEYTOITEM, OnVKeyToItem, int(UINT, CWnd*, UINT), LOWORD(m.wParam), \
               CWnd::FromHandle(m.LParamAs<HWND>()), HIWORD(m.wParam))
-#define ON_WM_CHARTOITEM() \
-    TVKFWK_WM(WM_CHARTOITEM, OnCharToItem, int(UINT, CWnd*, UINT), LOWORD(m.wParam), \
-              CWnd::FromHandle(m.LParamAs<HWND>()), HIWORD(m.wParam))
-#define ON_WM_PARENTNOTIFY() TVKFWK_WM(WM_PARENTNOTIFY, OnParentNotify, void(UINT, LPARAM), m.WParamValue(), m.lParam)
 
 // Changes in the system
 #define ON_WM_SYSCOLORCHANGE() TVKFWK_WM(WM_SYSCOLORCHANGE, OnSysColorChange, void())
-#define ON_WM_FONTCHANGE() TVKFWK_WM(WM_FONTCHANGE, OnFontChange, void())
 #define ON_WM_TIMECHANGE() TVKFWK_WM(WM_TIMECHANGE, OnTimeChange, void())
 #define ON_WM_SETTINGCHANGE() \
     TVKFWK_WM(WM_SETTINGCHANGE, OnSettingChange, void(UINT, LPCSTR), m.WParamValue(), m.LParamAs<LPCSTR>())
@@ -183,25 +148,11 @@
 
 // A control's answers to what its parent is sent about it. `CtlColor` returns null to leave the choice to the parent.
 #define ON_WM_CTLCOLOR_REFLECT() TVKFWK_EACH_CTLCOLOR(TVKFWK_REFLECT_CTLCOLOR)
-#define ON_WM_HSCROLL_REFLECT() \
-    TVKFWK_REFLECT(WM_HSCROLL, HScroll, void(UINT, UINT), LOWORD(m.wParam), \
-              static_cast<short>(HIWORD(m.wParam)))
-#define ON_WM_VSCROLL_REFLECT() \
-    TVKFWK_REFLECT(WM_VSCROLL, VScroll, void(UINT, UINT), LOWORD(m.wParam), \
-              static_cast<short>(HIWORD(m.wParam)))
-#define ON_WM_DRAWITEM_REFLECT() \
-    TVKFWK_REFLECT(WM_DRAWITEM, DrawItem, void(LPDRAWITEMSTRUCT), m.LParamAs<LPDRAWITEMSTRUCT>())
-#define ON_WM_MEASUREITEM_REFLECT() \
-    TVKFWK_REFLECT(WM_MEASUREITEM, MeasureItem, void(LPMEASUREITEMSTRUCT), \
-              m.LParamAs<LPMEASUREITEMSTRUCT>())
 
 // The seven colour messages share one handler, which is told the `CTLCOLOR_` kind.
 #define TVKFWK_EACH_CTLCOLOR(Entry) \
     Entry(WM_CTLCOLORMSGBOX) Entry(WM_CTLCOLOREDIT) Entry(WM_CTLCOLORLISTBOX) Entry(WM_CTLCOLORBTN) \
     Entry(WM_CTLCOLORDLG) Entry(WM_CTLCOLORSCROLLBAR) Entry(WM_CTLCOLORSTATIC)
-#define TVKFWK_WM_CTLCOLOR(message) \
-    TVKFWK_WM(message, OnCtlColor, HBRUSH(CDC*, CWnd*, UINT), CDC::FromHandle(m.WParamAs<HDC>()), \
-              CWnd::FromHandle(m.LParamAs<HWND>()), m.code - WM_CTLCOLORMSGBOX)
 #define TVKFWK_REFLECT_CTLCOLOR(message) \
     TVKFWK_REFLECT(message, CtlColor, HBRUSH(CDC*, UINT), CDC::FromHandle(m.WParamAs<HDC>()), m.code - WM_CTLCOLORMSGBOX)
 

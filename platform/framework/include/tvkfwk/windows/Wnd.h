@@ -17,7 +17,6 @@
 
 class CDataExchange;
 class CFrameWnd;
-class WindowToolTips;
 struct CCreateContext;
 
 /// Flags that `OnToolHitTest` may add to `TOOLINFO::uFlags`; they are taken off before the tip control sees them.
@@ -37,8 +36,6 @@ public:
 
     HWND m_hWnd = nullptr;
 
-    /// For a pointer that may be null, use `HandleOf`.
-    HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
 
     /// The window's own object, else a temporary wrapper; null for a null handle.
@@ -73,7 +70,6 @@ public:
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-    int SetDlgCtrlID(int nID);
     void SetWindowText(LPCSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
     void GetWindowText(CString& rString) const;
     CString GetWindowText() const;
@@ -112,7 +108,6 @@ public:
     virtual BOOL IsFrameWnd() const;
     static CWnd* GetDesktopWindow() { return FromHandle(::GetDesktopWindow()); }
     static CWnd* WindowFromPoint(POINT point) { return FromHandle(::WindowFromPoint(point)); }
-    CWnd* ChildWindowFromPoint(POINT point, UINT nFlags = CWP_ALL) const;
 
     // Position
     void GetWindowRect(RECT* lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
@@ -199,9 +194,7 @@ public:
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     /// Runs `DoDataExchange` with the controls' notifications suppressed; FALSE when validation failed.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
-    /// Runs the command update of every child control. Only push buttons are disabled for want of a handler.
-    void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
-    /// The same for the one control `nID`.
+    /// Runs the command update of the child control `nID`. Only push buttons are disabled for want of a handler.
     void UpdateDialogControl(UINT nID, CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
 
     // Messages
@@ -227,11 +220,6 @@ public:
     static BOOL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
 
     // Tool tips
-    /// Shows tips for what `OnToolHitTest` finds. Texts are asked for with `TTN_NEEDTEXT`.
-    BOOL EnableToolTips(BOOL bEnable = TRUE);
-    BOOL HasToolTips() const { return m_pToolTips != nullptr; }
-    /// Feeds the tips; `PreTranslateMessage` calls it for a window that has them enabled.
-    virtual void FilterToolTipMessage(MSG* pMsg);
     /// The tool at a client point, or -1; fills `pTI` if given. By default the tools are the child windows.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI);
 
@@ -263,7 +251,6 @@ protected:
     // The default handlers. They act on the message as it arrived, whatever arguments they are given.
 
     // Life and state
-    BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnClose();
     void OnDestroy();
@@ -273,14 +260,11 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnTimer(UINT_PTR nIDEvent);
     void OnSysCommand(UINT nID, LPARAM lParam);
-    BOOL OnQueryEndSession();
     void OnEndSession(BOOL bEnding);
     void OnDropFiles(HDROP hDropInfo);
-    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
     // Activation and focus
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
-    void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     BOOL OnNcActivate(BOOL bActive);
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
@@ -288,7 +272,6 @@ protected:
     void OnKillFocus(CWnd* pNewWnd);
 
     // Position
-    void OnMove(int x, int y);
     void OnSize(UINT nType, int cx, int cy);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     void OnWindowPosChanging(WINDOWPOS* lpwndpos);
@@ -299,7 +282,6 @@ protected:
     void OnPaint();
     void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
-    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     // Mouse
     void OnMouseMove(UINT nFlags, CPoint point);
@@ -309,16 +291,11 @@ protected:
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);
     void OnRButtonDblClk(UINT nFlags, CPoint point);
-    void OnMButtonDown(UINT nFlags, CPoint point);
-    void OnMButtonUp(UINT nFlags, CPoint point);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point);
     LRESULT OnNcHitTest(CPoint point);
     void OnNcMouseMove(UINT nHitTest, CPoint point);
     void OnNcLButtonDown(UINT nHitTest, CPoint point);
-    void OnNcLButtonUp(UINT nHitTest, CPoint point);
     void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
-    void OnNcRButtonDown(UINT nHitTest, CPoint point);
-    void OnNcRButtonUp(UINT nHitTest, CPoint point);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnCaptureChanged(CWnd* pWnd);
     void OnContextMenu(CWnd* pWnd, CPoint point);
@@ -328,8 +305,6 @@ protected:
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnSysKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnSysChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     UINT OnGetDlgCode();
 
     // Menus
@@ -339,22 +314,16 @@ protected:
     LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     void OnEnterMenuLoop(BOOL bIsTrackPopupMenu);
     void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
-    void OnEnterIdle(UINT nWhy, CWnd* pWho);
 
     // Messages about controls
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
-    int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct);
-    void OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct);
     int OnVKeyToItem(UINT nKey, CWnd* pListBox, UINT nIndex);
-    int OnCharToItem(UINT nKey, CWnd* pListBox, UINT nIndex);
-    void OnParentNotify(UINT message, LPARAM lParam);
 
     // Changes in the system
     void OnSysColorChange();
-    void OnFontChange();
     void OnTimeChange();
     void OnSettingChange(UINT uFlags, LPCSTR lpszSection);
     void OnDevModeChange(LPSTR lpDeviceName);
@@ -374,7 +343,6 @@ private:
 
     HWND m_hWndOwner = nullptr;
     WNDPROC m_pfnSuper = nullptr;
-    std::unique_ptr<WindowToolTips> m_pToolTips;
     int m_nModalResult = -1;
     bool m_bAttached = false; ///< false for wrappers, which only borrow their handle
     bool m_bContinueModal = true;

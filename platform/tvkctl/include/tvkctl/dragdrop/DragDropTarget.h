@@ -25,8 +25,6 @@ public:
     /// Whether the other mark looks the same, in which case this one stays on the screen.
     virtual BOOL IsEqual(const WHilite* pOther) const = 0;
 
-    BOOL IsShown() const { return m_bShown; }
-
 protected:
     BOOL m_bShown = FALSE;
     CWnd* m_pWnd;

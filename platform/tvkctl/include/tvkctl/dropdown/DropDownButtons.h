@@ -82,9 +82,6 @@ public:
     /// The face was clicked. The owner that completes its clicks itself need not override this.
     virtual BOOL OnDDBCommand() { return FALSE; }
 
-    /// Whether the face is being pressed.
-    BOOL IsFacePressed() const { return m_bFacePressed; }
-
 private:
     BOOL m_bFacePressed = FALSE;
 };

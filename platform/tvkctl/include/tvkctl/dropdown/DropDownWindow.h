@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tvkctl/dropdown/CloseClock.h>
 #include <tvkctl/Export.h>
 #include <tvkfwk/windows/Wnd.h>
 
@@ -56,7 +57,6 @@ public:
 
     /// A class derived from WDropDownWnd that can be created dynamically; anything else launches nothing.
     void SetDropDownWindowClass(CRuntimeClass* pClass) { m_pClass = pClass; }
-    CRuntimeClass* GetDropDownWindowClass() const { return m_pClass; }
 
     /// Drops a window of the class down beside `rcButton`, in `pParent`'s client coordinates. FALSE when there is no
     /// fit class, a window is open already, or the window could not be made. Within 50 ms of a close nothing opens,
@@ -77,5 +77,5 @@ private:
 
     CRuntimeClass* m_pClass = nullptr;
     WDropDownWnd* m_pDropDown = nullptr;
-    DWORD m_dwClosedAt = 0;
+    DropDownCloseClock m_closed;
 };

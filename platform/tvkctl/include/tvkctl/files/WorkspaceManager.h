@@ -19,7 +19,6 @@ public:
 
     /// FALSE, and nothing changes, unless the name can be that of a folder directly under the root.
     BOOL SetCurrentWorkspace(const char* pszWorkspace);
-    const CString& GetCurrentWorkspace() const { return m_strWorkspace; }
 
     /// The path that a file of this name has in the current workspace.
     virtual CString MakeProfilePath(const char* pszFileName) const;

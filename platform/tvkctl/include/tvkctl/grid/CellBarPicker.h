@@ -35,7 +35,6 @@ public:
     CellDropDirection GetDropDownDirection() const { return m_direction; }
     /// Whether the dropped grid fills rows or columns.
     void SetPreferredOrientation(CellOrientation orientation) { m_preferred = orientation; }
-    CellOrientation GetPreferredOrientation() const { return m_preferred; }
     /// Whether the strip is a row or a column.
     void SetBarOrientation(CellOrientation orientation) { SetRowsFirst(orientation == CellOrientation::Horizontal); }
     CellOrientation GetBarOrientation() const;

@@ -40,7 +40,6 @@ public:
     DWORD GetComboStyle() const { return m_dwComboStyle; }
     /// A small arrow in the corner of the cell, in place of a button as wide as a scroll bar beside it.
     void SetCornerArrowStyle(BOOL bCorner);
-    BOOL GetCornerArrowStyle() const { return m_bCornerArrow; }
 
     /// Appends a cell and returns its index.
     int AddCell(DWORD_PTR dwData);

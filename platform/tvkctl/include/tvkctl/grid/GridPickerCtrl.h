@@ -96,7 +96,6 @@ public:
     // Scrolling
     /// Whether the grid shows a scroll bar when its cells do not fit. It does unless told otherwise.
     void EnableScrollBar(BOOL bEnable);
-    BOOL HasScrollBar() const { return m_bScrollBarShown; }
     /// The kind that the grid has when it needs one.
     GridScrollBar GetScrollBarKind() const;
     /// The first cell in view behind the fixed cell. It is limited so that no line stays empty needlessly; the value

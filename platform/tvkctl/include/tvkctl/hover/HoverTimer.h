@@ -27,7 +27,6 @@ public:
 
     /// The window that shows the closed control.
     void SetHoverWindow(HWND hWnd) { m_hHoverWnd = hWnd; }
-    HWND GetHoverWindow() const { return m_hHoverWnd; }
 
 protected:
     /// `nKind` is one of the HOVER_ kinds.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tvkctl/dropdown/CloseClock.h>
 #include <tvkctl/dropdown/DropDownButtons.h>
 #include <tvkctl/menubuttons/MenuButtonHover.h>
 #include <tvkctl/plugins/WndPlugInClient.h>
@@ -62,7 +63,7 @@ protected:
 
 private:
     HMENU m_hMenu = nullptr;
-    DWORD m_dwLastClose = 0;
+    DropDownCloseClock m_closed;
 };
 
 /// A split button with entries, each a text, a command and an image of a strip. Its face shows the selected entry and
@@ -156,6 +157,6 @@ private:
     CSize m_sizeImage{16, 16};
     BOOL m_bPressed = FALSE;
     BOOL m_bTracking = FALSE; ///< A press on the face holds the mouse.
-    DWORD m_dwLastClose = 0;
+    DropDownCloseClock m_closed;
     CSize m_sizeMenuEntry{0, 0};
 };

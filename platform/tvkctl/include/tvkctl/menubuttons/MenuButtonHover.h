@@ -15,9 +15,13 @@ public:
     WMenuButtonHoverHelper() : WHoverTimer(HOVER_MENU_BUTTON) {}
 
     void SetHoverMenuWndID(UINT nID) { m_nHoverMenuID = nID; }
-    UINT GetHoverMenuWndID() const { return m_nHoverMenuID; }
     void SetHoverMenuWndParent(CWnd* pParent);
-    HWND GetHoverMenuWndParent() const { return m_hParent; }
+    /// Both at once.
+    void SetHoverMenuWnd(UINT nID, CWnd* pParent)
+    {
+        SetHoverMenuWndID(nID);
+        SetHoverMenuWndParent(pParent);
+    }
 
     /// The menu's WM_MENUSELECT. The one that tells of its closing releases the hover capture, should the end of the
     /// menu loop not be heard.

@@ -13,7 +13,6 @@ struct WMemMenu;
 using HMEMMENU = WMemMenu*;
 
 /// Whoever makes a menu destroys it, or inserts it into another, which then owns it.
-TVKCTL_API HMEMMENU mmCreateMenu();
 TVKCTL_API HMEMMENU mmCreatePopupMenu();
 TVKCTL_API void mmDestroyMenu(HMEMMENU hMenu);
 
@@ -44,9 +43,6 @@ TVKCTL_API UINT mmGetMenuItemID(HMEMMENU hMenu, int nPosition);
 
 /// Borrowed; null unless the item is a submenu.
 TVKCTL_API HMEMMENU mmGetSubMenu(HMEMMENU hMenu, int nPosition);
-
-/// The item's MF_ flags; -1 for no item. A search by command goes through the submenus too.
-TVKCTL_API UINT mmGetMenuState(HMEMMENU hMenu, UINT nItem, UINT nFlags);
 
 /// The item's whole text; empty for no item.
 TVKCTL_API CString mmGetMenuString(HMEMMENU hMenu, UINT nItem, UINT nFlags);

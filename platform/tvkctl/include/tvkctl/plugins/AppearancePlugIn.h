@@ -16,7 +16,6 @@ class TVKCTL_API WWndAppearancePlugIn : public WWndPlugIn, private WHoverObserve
 {
 public:
     void SetWindowAppearance(UINT nAppearance);
-    UINT GetWindowAppearance() const { return m_nAppearance; }
     BOOL IsFlat() const { return m_nAppearance == APPEARANCE_FLAT; }
 
     /// Always TRUE unless the control is flat.

@@ -52,6 +52,9 @@ public:
     /// `nStyle` has the SPS_ bits; the window is a visible tab stop with a sunken edge.
     virtual BOOL Create(UINT nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     using CWnd::Create;
+    /// Makes a spin of an edit box that a dialog's template supplies. The box keeps its place and its font, and the
+    /// arrows take room at its right.
+    BOOL SubclassEdit(UINT nStyle, UINT nID, CWnd* pDialog);
 
     /// An ambiguous spin shows no value (several things with different values are being edited); typing or
     /// stepping one makes it plain again.
@@ -87,8 +90,6 @@ public:
 
     double GetPageIncrement() const { return m_dPageIncrement; }
     void SetPageIncrement(double dIncrement) { m_dPageIncrement = dIncrement; }
-    /// Decimals shown; the value keeps its full precision.
-    int GetDecimals() const { return m_nDecimals; }
     void SetDecimals(int nDecimals);
 
     /// The width of the arrows in the frame; 0 without arrows.
@@ -107,7 +108,6 @@ public:
 
     /// The toolbar look: the value sits closer to the frame.
     void SetCompact(BOOL bCompact) { m_bCompact = bCompact; }
-    BOOL IsCompact() const { return m_bCompact; }
     /// Whether the unit follows the value, as long as the style allows it.
     void SetShowUnit(BOOL bShow);
     BOOL GetShowUnit() const { return m_bShowUnit; }
@@ -181,7 +181,6 @@ public:
     int GetUnit() const { return m_nUnit; }
     /// Converts the value, the range and the steps. FALSE for a unit that is not offered.
     virtual BOOL SetUnit(int nUnit);
-    const std::vector<int>& GetUnits() const { return m_units; }
 
     double GetValue(int nUnit = -1) override;
     BOOL SetValue(double dValue, int nUnit = -1) override;

@@ -34,7 +34,6 @@ public:
     const CRect& GetLowerRect() const { return m_rcLower; }
     /// Empty when the arrows leave no room between them.
     const CRect& GetMiddleRect() const { return m_rcMiddle; }
-    int GetMode() const { return m_nMode; }
 
     /// A SPIN_HIT_ code.
     UINT HitTest(CPoint point) const;
@@ -55,6 +54,9 @@ public:
 protected:
     /// The hit that the attached spin is tracking now.
     UINT TrackedHit() const;
+    /// The ARROW_ bits of the button `nButton` (SPIN_HIT_UP or SPIN_HIT_DOWN) pointing to `nArrow`, as the state
+    /// given to Draw and the tracking make it look, without the spinner's own style bits.
+    UINT ArrowFlags(UINT nArrow, UINT nButton, BOOL bEnabled, BOOL bFlat, BOOL bBorderVisible) const;
 
 private:
     void TrackArrow(CWnd& window, UINT nHit, CPoint origin);

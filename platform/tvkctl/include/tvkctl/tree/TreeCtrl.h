@@ -65,6 +65,9 @@ public:
     /// as WM_COMMAND before this returns, except ID_TREE_WHATS_THIS, which shows the tree's help. Returns the item that
     /// the menu concerned, or null when the tree is empty or was destroyed by the command.
     HTREEITEM InvokeTreeContextMenu(CMenu& menu, CPoint ptScreen);
+    /// The item that a context menu at a screen point concerns: the one under the point, else the caret item; null for
+    /// neither. (-1, -1) is the keyboard's point, over no item.
+    HTREEITEM ContextMenuItem(CPoint ptScreen);
 
     /// Inserts the copy of an entry for CopyBranch and MoveBranch: `pItem` is the old entry, read with its text,
     /// images, state and children count; the copy goes under `hParent` after `hAfter` with `lParam` as its data.
@@ -98,6 +101,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    /// The item under a screen point; null for none and for the keyboard's point.
+    HTREEITEM ItemUnder(CPoint ptScreen);
+
     class DropMark;
 
     void ShowEnabledLook();
