@@ -32,6 +32,11 @@ protected:
     {
         Launch();
         ShowNotes();
+        // A button with an image of the user's, which the toolbar file holds as pixels.
+        UserImage image{};
+        for (size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<BYTE>(i * 37);
+        static_cast<WTavikToolBarButton&>(Item(CMD_OPEN, "Standard")).SetCustomImage(&image);
         // Unchanged shortcut keys are not written.
         customizeMgr->GetSckManager()->SetModified();
         Quit(true);
@@ -41,6 +46,8 @@ protected:
                 soundFiles[name] = folder.Read(name);
         }
         ASSERT_EQ(soundFiles.size(), 5u) << "the host writes a file for each of its five parts";
+        const std::string pixels(reinterpret_cast<const char*>(image.data()), image.size());
+        ASSERT_NE(soundFiles["testbars.cfg"].data.find(pixels), std::string::npos) << "the image is not in the file";
     }
 
     /// Puts the sound files back, one of them damaged as trial `nTrial` of the seed says.

@@ -69,9 +69,8 @@ int OfferDrag(int argc, char** argv)
     constexpr UINT_PTR kGiveUpTimer = 1;
     if (argc < 6)
         return kNoGesture;
-    Offer offer{static_cast<CLIPFORMAT>(::RegisterClipboardFormat(argv[2])),
-                static_cast<OfferKind>(std::stoi(argv[3])), static_cast<DWORD>(std::stoul(argv[4])),
-                Random(std::stoull(argv[5]))};
+    Offer offer{static_cast<CLIPFORMAT>(::RegisterClipboardFormat(argv[2])), static_cast<OfferKind>(std::stoi(argv[3])),
+                static_cast<DWORD>(std::stoul(argv[4])), Random(std::stoull(argv[5]))};
     g_pOffer = &offer;
     ::OleInitialize(nullptr);
 
@@ -81,8 +80,8 @@ int OfferDrag(int argc, char** argv)
                                .hbrBackground = ::GetSysColorBrush(COLOR_HIGHLIGHT),
                                .lpszClassName = kOfferWindowClass};
     ::RegisterClass(&windowClass);
-    const HWND hWnd = ::CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kOfferWindowClass, "Offer", WS_POPUP, 0, 0,
-                                       48, 48, nullptr, nullptr, windowClass.hInstance, nullptr);
+    const HWND hWnd = ::CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kOfferWindowClass, "Offer", WS_POPUP, 0, 0, 48,
+                                       48, nullptr, nullptr, windowClass.hInstance, nullptr);
     ::ShowWindow(hWnd, SW_SHOWNOACTIVATE);
     ::SetTimer(hWnd, kGiveUpTimer, 30000, nullptr);
 

@@ -40,14 +40,12 @@ protected:
         char szProgram[MAX_PATH] = {};
         ::GetModuleFileName(nullptr, szProgram, MAX_PATH);
         std::string command = std::string("\"") + szProgram + "\" --offer \"" + pszFormat + "\" " +
-                              std::to_string(static_cast<int>(kind)) + " " +
-                              std::to_string(::GetCurrentProcessId()) + " " + std::to_string(nSeed);
-        STARTUPINFO startup{.cb = sizeof startup};
+                              std::to_string(static_cast<int>(kind)) + " " + std::to_string(::GetCurrentProcessId()) +
+                              " " + std::to_string(nSeed);
         PROCESS_INFORMATION process{};
-        if (!::CreateProcess(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &process))
+        if (!StartProcess(command, process))
         {
-            ADD_FAILURE() << "the second copy did not start";
+            ADD_FAILURE() << "the second copy did not start: error " << ::GetLastError();
             return -1;
         }
         ::CloseHandle(process.hThread);

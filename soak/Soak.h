@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <windows.h>
 
 /// Which trials this run makes. Trial `n` of a seed is the same whatever run makes it, so one can be made alone again.
 struct SoakRun
@@ -8,6 +10,11 @@ struct SoakRun
     std::uint64_t nSeed = 1;
     std::uint64_t nFirst = 0;
     std::uint64_t nCount = 20;
+    /// For the saving copy of the killed-save trial (`--saver FOLDER EVENT LAYOUT`): the files it starts from, the
+    /// event it sets after each save, and whether it saves the second layout first.
+    std::string saverSource;
+    std::string saverEvent;
+    bool bSaverStartsSecond = true;
 };
 
 extern SoakRun g_run;
@@ -29,3 +36,6 @@ enum class OfferKind
 inline constexpr char kOfferWindowClass[] = "SoakDragOffer";
 /// Its title once its drag has started.
 inline constexpr char kOfferDragging[] = "Dragging";
+
+/// Starts a program, trying again a few times: under load the system now and then refuses a new process for a moment.
+bool StartProcess(std::string command, PROCESS_INFORMATION& process);

@@ -55,9 +55,14 @@ BOOL WTavikToolBarButton::OnTBLButtonDown(UINT, CPoint)
     return TRUE;
 }
 
-BOOL WTavikToolBarButton::OnTBMouseMove(UINT, CPoint point)
+BOOL WTavikToolBarButton::OnTBMouseMove(UINT nFlags, CPoint point)
 {
-    if (HasCapture())
+    if (!HasCapture())
+        return TRUE;
+    // The button is up without its release: that went to another window before this bar took the mouse.
+    if (!(nFlags & MK_LBUTTON))
+        CancelPress();
+    else
         SetPushState(GetRect().PtInRect(point));
     return TRUE;
 }

@@ -35,6 +35,7 @@ bool IsDesktopFree()
 {
     return LockWindowUpdate(GetDesktopWindow()) && LockWindowUpdate(nullptr);
 }
+
 } // namespace
 
 TEST_F(MouseLoops, ADragReportsMovesAndKeysUntilTheButtonGoesUp)
@@ -47,6 +48,18 @@ TEST_F(MouseLoops, ADragReportsMovesAndKeysUntilTheButtonGoesUp)
 
     user.Release();
     EXPECT_EQ(window.outcome, "ended");
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(IsDesktopFree());
+}
+
+TEST_F(MouseLoops, AReleaseThatWentElsewhereBeforeTheLoopBeganEndsIt)
+{
+    // Over the desktop, which another program shows.
+    user.FlickWithoutWaiting(CentreOf(window), {1200, 950});
+    const bool bEnded = WaitUntil([&] { return window.outcome == "ended"; }, std::chrono::seconds(3));
+    if (!bEnded)
+        user.Key(VK_ESCAPE);
+    EXPECT_TRUE(bEnded) << "the loop was left " << window.outcome;
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_TRUE(IsDesktopFree());
 }

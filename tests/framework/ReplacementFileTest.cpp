@@ -1,5 +1,6 @@
 #include "rig/Files.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
 #include <tvkfwk/files/Archive.h>
 #include <tvkfwk/files/ReplacementFile.h>
@@ -91,4 +92,24 @@ TEST_F(Replacement, TwoWritersDoNotShareATemporaryFile)
     file.Commit();
     other.Close();
     ExpectOnly("first");
+}
+
+TEST_F(Replacement, WhatAWriterThatDiedLeftIsClearedByTheNextOne)
+{
+    // The temporary files of writers killed before their commits; the second is still open in a live one.
+    folder.Write("a.cfg.~0", {"half of a layout"});
+    ReplacementFile live;
+    ASSERT_TRUE(live.Open(path));
+    folder.Write("a.cfg.~2", {"half of another"});
+
+    for (const char* lpszContents : {"new", "newer"})
+    {
+        ASSERT_TRUE(file.Open(path));
+        file.Write(lpszContents, static_cast<UINT>(std::strlen(lpszContents)));
+        file.Commit();
+    }
+    EXPECT_THAT(folder.Files(), ElementsAre("a.cfg", "a.cfg.~1"));
+    EXPECT_EQ(folder.Read("a.cfg"), Bytes{"newer"});
+    live.Close();
+    ExpectOnly("newer");
 }

@@ -37,6 +37,19 @@ TEST_F(BarMouse, AClickPostsItsCommandOnceAndLeavesTheFocusWithTheFrame)
     EXPECT_EQ(GetFocus(), frame->m_hWnd);
 }
 
+TEST_F(BarMouse, AReleaseThatWentToAnotherProgramLetsGoOfTheButtonAtTheNextMove)
+{
+    Launch();
+    // Over the desktop, which another program shows.
+    const CPoint desktop(1200, 950);
+    user.FlickWithoutWaiting(ButtonOf(CMD_NEW), desktop);
+
+    user.MoveTo(desktop).MoveBy(-5, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    user.Click(ButtonOf(CMD_OPEN));
+    EXPECT_THAT(frame->commands, ElementsAre(CMD_OPEN));
+}
+
 TEST_F(BarMouse, AFloatingBarStaysInFrontWhileTheFocusMovesInItsFrame)
 {
     bars[0].items.push_back(CMD_SEARCH);

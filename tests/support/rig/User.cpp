@@ -183,6 +183,30 @@ User& User::Drag(CPoint from, CPoint to)
     return Press(from).MoveTo(to).Release();
 }
 
+User& User::FlickWithoutWaiting(CPoint from, CPoint to)
+{
+    WaitOutDoubleClick();
+    for (const auto& [point, dwButton] : {std::pair(from, DWORD{MOUSEEVENTF_LEFTDOWN}), std::pair(to, DWORD{0}),
+                                          std::pair(to, DWORD{MOUSEEVENTF_LEFTUP})})
+    {
+        m_position = OnScreen(point);
+        for (int nAttempt = 0; nAttempt < 3 && PointerPosition() != m_position; ++nAttempt)
+        {
+            SendPosition(m_position);
+            AwaitDisplay();
+        }
+        if (dwButton == MOUSEEVENTF_LEFTDOWN)
+        {
+            m_lastPress = m_position;
+            m_dwLastPressTime = GetTickCount();
+        }
+        if (dwButton)
+            SendMouse({.dwFlags = dwButton});
+    }
+    Settle();
+    return *this;
+}
+
 User& User::Wheel(int nNotches)
 {
     SendMouse({.mouseData = static_cast<DWORD>(nNotches * WHEEL_DELTA), .dwFlags = MOUSEEVENTF_WHEEL});

@@ -38,6 +38,9 @@ public:
     User& RightClick(CPoint target);
     User& DoubleClick(CPoint target);
     User& Drag(CPoint from, CPoint to);
+    /// Presses at one point and lets go at another before the application has taken any of it, as a hand quicker than
+    /// the program: the release goes to whatever is under the pointer then, since nothing has the capture yet.
+    User& FlickWithoutWaiting(CPoint from, CPoint to);
     /// Turns the wheel; positive is away from the user.
     User& Wheel(int nNotches);
 

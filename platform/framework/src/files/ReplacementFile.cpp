@@ -2,6 +2,9 @@
 
 #include <tvkfwk/scopes/ScopeExit.h>
 
+#include <algorithm>
+#include <string_view>
+
 IMPLEMENT_DYNAMIC(ReplacementFile, CFile)
 
 namespace
@@ -21,6 +24,33 @@ DWORD ProbeTarget(const char* lpszTarget)
     CFileException error;
     CFile().Open(lpszTarget, CFile::modeWrite | CFile::shareExclusive, &error);
     return error.m_lOsError;
+}
+
+/// Whether a name in the target's folder is that of a temporary file that CreateBeside makes for the target.
+bool IsTemporaryName(const char* lpszName, const CString& target)
+{
+    const std::string_view name(lpszName);
+    const std::string_view stem(target.GetString() + target.ReverseFind('\\') + 1);
+    if (!name.starts_with(stem) || name.substr(stem.size(), 2) != ".~" || name.size() == stem.size() + 2)
+        return false;
+    return std::ranges::all_of(name.substr(stem.size() + 2), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Deletes what writers that died before their commits left beside the target. A live writer holds its temporary
+/// file open without sharing, which keeps it from being deleted.
+void DeleteLeftovers(const CString& target)
+{
+    WIN32_FIND_DATA found;
+    const HANDLE hFind = ::FindFirstFile(target + ".~*", &found);
+    if (hFind == INVALID_HANDLE_VALUE)
+        return;
+    const CString folder = target.Left(target.ReverseFind('\\') + 1);
+    do
+    {
+        if (IsTemporaryName(found.cFileName, target))
+            ::DeleteFile(folder + found.cFileName);
+    } while (::FindNextFile(hFind, &found));
+    ::FindClose(hFind);
 }
 
 /// Creates a file that did not exist. Returns the system's error, or ERROR_SUCCESS.
@@ -79,6 +109,7 @@ void ReplacementFile::Commit()
     CFile::Close();
     Check(::MoveFileEx(m_strTemporary, m_strFileName, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
     m_strTemporary.Empty();
+    DeleteLeftovers(m_strFileName);
 }
 
 void ReplacementFile::Close()

@@ -1,5 +1,8 @@
 #include <tvkfwk/windows/MouseLoop.h>
 
+#include <algorithm>
+#include <array>
+
 namespace
 {
 enum class Verdict
@@ -29,6 +32,52 @@ private:
 bool Contains(const std::vector<UINT>& messages, UINT message)
 {
     return std::ranges::find(messages, message) != messages.end();
+}
+
+/// How often a loop that has nothing to do looks whether its button is still down.
+constexpr DWORD kReleasePoll = 100;
+
+struct Release
+{
+    UINT message;
+    int nVirtualKey;
+    std::array<UINT, 4> presses;
+};
+
+/// The releases that end the loop, of the button whose press the loop was started from. The state of the keys is no
+/// guide: looking at the queue for paints may already have taken the release into account.
+std::vector<Release> ReleasesAwaited(const std::vector<UINT>& endMessages)
+{
+    static constexpr Release kReleases[] = {
+        {WM_LBUTTONUP, VK_LBUTTON, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_NCLBUTTONDOWN, WM_NCLBUTTONDBLCLK}},
+        {WM_RBUTTONUP, VK_RBUTTON, {WM_RBUTTONDOWN, WM_RBUTTONDBLCLK, WM_NCRBUTTONDOWN, WM_NCRBUTTONDBLCLK}},
+        {WM_MBUTTONUP, VK_MBUTTON, {WM_MBUTTONDOWN, WM_MBUTTONDBLCLK, WM_NCMBUTTONDOWN, WM_NCMBUTTONDBLCLK}}};
+    const MSG* pCurrent = CWnd::GetCurrentMessage();
+    std::vector<Release> awaited;
+    for (const Release& release : kReleases)
+    {
+        if (Contains(endMessages, release.message) && pCurrent &&
+            std::ranges::find(release.presses, pCurrent->message) != release.presses.end())
+            awaited.push_back(release);
+    }
+    return awaited;
+}
+
+/// Input that comes faster than the loop starts may have had its release sent to the window that was under the pointer
+/// before the capture was taken. The button is up, nothing is waiting in the queue, and nothing that ends the loop will
+/// come.
+std::optional<MSG> ReleaseElsewhere(HWND hWnd, const std::vector<Release>& awaited)
+{
+    if (awaited.empty() || std::ranges::any_of(awaited, [](const Release& release) {
+            return ::GetAsyncKeyState(release.nVirtualKey) < 0;
+        }))
+        return std::nullopt;
+    MSG msg{.hwnd = hWnd, .message = awaited.front().message, .time = static_cast<DWORD>(::GetMessageTime())};
+    ::GetCursorPos(&msg.pt);
+    CPoint client = msg.pt;
+    ::ScreenToClient(hWnd, &client);
+    msg.lParam = MAKELPARAM(client.x, client.y);
+    return msg;
 }
 
 Verdict HandleKey(const MouseLoop& loop, const MSG& msg)
@@ -72,6 +121,7 @@ std::optional<MSG> MouseLoop::Run(CWnd& window) const
     if (!window.m_hWnd || ::GetCapture())
         return std::nullopt;
 
+    const std::vector<Release> awaited = ReleasesAwaited(endMessages);
     const MouseCapture capture(window.m_hWnd);
     for (;;)
     {
@@ -82,8 +132,11 @@ std::optional<MSG> MouseLoop::Run(CWnd& window) const
             return std::nullopt;
         if (!bWaiting || !::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
         {
-            if (!bWaiting)
-                ::WaitMessage();
+            if (bWaiting)
+                continue;
+            if (std::optional<MSG> release = ReleaseElsewhere(window.m_hWnd, awaited))
+                return release;
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kReleasePoll, QS_ALLINPUT);
             continue;
         }
 

@@ -3,7 +3,8 @@
 #include <tvkfwk/files/File.h>
 
 /// Replaces a file safely. What is written goes to a temporary file beside the target, and only Commit puts it in
-/// the target's place. Closing or destroying the object without that leaves the old file, and no temporary one.
+/// the target's place. Closing or destroying the object without that leaves the old file, and no temporary one. A
+/// commit also deletes the temporary files that writers which never reached theirs left beside the target.
 class TVKFWK_API ReplacementFile : public CFile
 {
     DECLARE_DYNAMIC(ReplacementFile)

@@ -27,7 +27,9 @@ struct TVKFWK_API MouseLoop
 
     /// Captures the mouse for `window` and returns the message that ended the loop, or nothing when it was cancelled.
     /// Losing the capture or the window cancels too, and so does `WM_QUIT`, which is posted again. The capture is
-    /// released on every way out. Does nothing, as if cancelled, while any window holds the capture.
+    /// released on every way out. Does nothing, as if cancelled, while any window holds the capture. Started from the
+    /// press of a button whose release ends it, the loop also ends when that button is up and nothing is waiting: the
+    /// release went to another window before the capture was taken. It then returns a release made up at the pointer.
     std::optional<MSG> Run(CWnd& window) const;
 };
 
