@@ -63,13 +63,22 @@ std::vector<Release> ReleasesAwaited(const std::vector<UINT>& endMessages)
     return awaited;
 }
 
+/// The key state names the buttons as they are on the mouse, the messages as the user has chosen them: with the buttons
+/// swapped, a left-button message comes from the right button.
+int PhysicalButton(int nVirtualKey)
+{
+    if (!::GetSystemMetrics(SM_SWAPBUTTON))
+        return nVirtualKey;
+    return nVirtualKey == VK_LBUTTON ? VK_RBUTTON : nVirtualKey == VK_RBUTTON ? VK_LBUTTON : nVirtualKey;
+}
+
 /// Input that comes faster than the loop starts may have had its release sent to the window that was under the pointer
 /// before the capture was taken. The button is up, nothing is waiting in the queue, and nothing that ends the loop will
 /// come.
 std::optional<MSG> ReleaseElsewhere(HWND hWnd, const std::vector<Release>& awaited)
 {
     if (awaited.empty() || std::ranges::any_of(awaited, [](const Release& release) {
-            return ::GetAsyncKeyState(release.nVirtualKey) < 0;
+            return ::GetAsyncKeyState(PhysicalButton(release.nVirtualKey)) < 0;
         }))
         return std::nullopt;
     MSG msg{.hwnd = hWnd, .message = awaited.front().message, .time = static_cast<DWORD>(::GetMessageTime())};
