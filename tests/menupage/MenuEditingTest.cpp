@@ -223,15 +223,8 @@ TEST_F(MenuEditing, TheMenuChoiceStartsAGroupAfterEachContextMenuTheHostNames)
     ASSERT_TRUE(WaitUntil([&] { return grouped.m_hWnd && grouped.IsWindowVisible(); }));
 
     const HWND hChoice = ControlOf(grouped, IDC_MENU_CHOICE);
-    std::vector<std::pair<std::string, LRESULT>> entries;
-    for (int i = 0; i < ::SendMessage(hChoice, CB_GETCOUNT, 0, 0); ++i)
-    {
-        char szText[64] = {};
-        ::SendMessage(hChoice, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szText));
-        entries.emplace_back(szText, ::SendMessage(hChoice, CB_GETITEMDATA, i, 0));
-    }
     using Entry = std::pair<std::string, LRESULT>;
-    EXPECT_THAT(entries, testing::ElementsAre(Entry{"Main Menu", 0}, Entry{"Page", 0}, Entry{"Text", 1}));
+    EXPECT_THAT(ComboEntries(hChoice), testing::ElementsAre(Entry{"Main Menu", 0}, Entry{"Page", 0}, Entry{"Text", 1}));
 
     user.Key(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return !groupedSheet.m_hWnd; }));

@@ -271,15 +271,8 @@ TEST_F(ShortcutTest, AHostCanStartANewGroupOfTheTableChoiceAfterATable)
     ASSERT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
 
     const HWND hChoice = ControlOf(page, IDC_SCK_TABLE);
-    std::vector<std::pair<std::string, LRESULT>> entries;
-    for (int i = 0; i < ::SendMessage(hChoice, CB_GETCOUNT, 0, 0); ++i)
-    {
-        char szText[64] = {};
-        ::SendMessage(hChoice, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szText));
-        entries.emplace_back(szText, ::SendMessage(hChoice, CB_GETITEMDATA, i, 0));
-    }
     using Entry = std::pair<std::string, LRESULT>;
-    EXPECT_THAT(entries, testing::ElementsAre(Entry{"Main", 0}, Entry{"Text", 1}));
+    EXPECT_THAT(ComboEntries(hChoice), testing::ElementsAre(Entry{"Main", 0}, Entry{"Text", 1}));
 
     user.Click(CentreOf(ControlOf(sheet, "Cancel")));
     ASSERT_TRUE(WaitUntil([&] { return !sheet.m_hWnd; }));

@@ -1,5 +1,6 @@
 #include "Targets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -198,4 +199,17 @@ void PrintTo(const CRect& rect, std::ostream* pStream)
 void PrintTo(const CString& text, std::ostream* pStream)
 {
     *pStream << '"' << static_cast<const char*>(text) << '"';
+}
+
+std::vector<std::pair<std::string, LRESULT>> ComboEntries(AnyWindow combo)
+{
+    std::vector<std::pair<std::string, LRESULT>> entries;
+    const LRESULT nCount = ::SendMessage(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < nCount; ++i)
+    {
+        std::string text(static_cast<size_t>(std::max<LRESULT>(::SendMessage(combo, CB_GETLBTEXTLEN, i, 0), 0)), '\0');
+        ::SendMessage(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        entries.emplace_back(text.c_str(), ::SendMessage(combo, CB_GETITEMDATA, i, 0));
+    }
+    return entries;
 }

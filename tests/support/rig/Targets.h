@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tvkfwk/geometry/Geometry.h>
 #include <tvkfwk/windows/Wnd.h>
+#include <utility>
 #include <vector>
 
 /// A window, given as a handle, an object or a pointer to one.
@@ -42,6 +43,9 @@ HWND ControlOf(AnyWindow parent, std::string_view text);
 HWND FindWindowTitled(std::string_view title);
 /// The visible top-level windows of this thread of a window class, the frontmost first.
 std::vector<HWND> WindowsOfClass(std::string_view className);
+
+/// The entries of a combo box's list, each with its item data.
+std::vector<std::pair<std::string, LRESULT>> ComboEntries(AnyWindow combo);
 
 /// The innermost popup menu that is open, or null.
 HMENU OpenMenu();
